@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/file_error.h"
+#include "engine/text_lines.h"
 
 namespace thistlewick::bake {
 namespace {
@@ -17,18 +18,6 @@ std::optional<double> parse_time(std::string_view text, double span) {
 }
 
 }  // namespace
-
-std::vector<std::string_view> split_words(std::string_view text) {
-  constexpr std::string_view kSeparators = " ,\t\r\n";
-  std::vector<std::string_view> words;
-  size_t start = text.find_first_not_of(kSeparators);
-  while (start != std::string_view::npos) {
-    const size_t end = text.find_first_of(kSeparators, start);
-    words.push_back(text.substr(start, end - start));
-    start = text.find_first_not_of(kSeparators, end);
-  }
-  return words;
-}
 
 std::optional<Curve> Curve::parse(std::string_view text, double span, Ease ease) {
   const std::vector<std::string_view> words = split_words(text);

@@ -8,9 +8,6 @@ namespace thistlewick::bake {
 
 enum class Ease { kSmooth, kLinear, kStep };
 
-// The words of a list that is separated by white space or commas.
-std::vector<std::string_view> split_words(std::string_view text);
-
 // One animated number. Its keys are written as "VALUE" (spread evenly), "FRAME:VALUE" or "PERCENT%:VALUE".
 class Curve {
  public:

@@ -5,6 +5,7 @@
 
 #include "bake/curve.h"
 #include "engine/file_error.h"
+#include "engine/text_lines.h"
 
 namespace thistlewick::bake {
 namespace {
