@@ -56,6 +56,7 @@ class Catalogue {
 
  private:
   friend class CatalogueBuilder;
+  friend class KindBuilder;
   using Index = std::unordered_map<std::string, uint16_t>;
 
   static uint16_t look_up(const Index& index, std::string_view name);

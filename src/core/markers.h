@@ -1,0 +1,25 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "engine/catalogue_builder.h"
+
+namespace thistlewick {
+
+// Some of ground1_o to ground10_o, by their numbers.
+class Grounds {
+ public:
+  constexpr Grounds(std::initializer_list<unsigned> numbers = {}) {
+    for (const unsigned number : numbers) bits_ |= 1U << number;
+  }
+
+  std::vector<KindId> kinds(CatalogueBuilder& builder) const;
+
+ private:
+  unsigned bits_ = 0;
+};
+
+// The landing rule: on touching one of these grounds it comes to rest on top of it.
+void lands_on(CatalogueBuilder& builder, KindBuilder kind, Grounds grounds);
+
+}  // namespace thistlewick

@@ -1,0 +1,51 @@
+#include "core/message_pages.h"
+
+namespace thistlewick {
+namespace {
+
+struct Names : NameList {
+  KindId pause_button = kind("menu_button_o");
+};
+
+void open_message(World& world, Instance& page) {
+  world.freeze(core_names(world).witch);
+  world.freeze(world.names<Names>().pause_button);
+  bring_into_view(world, page);
+}
+
+void close_message(World& world, Instance& page) {
+  release_witch(world);
+  world.destroy(page);
+}
+
+}  // namespace
+
+void release_witch(World& world) {
+  world.unfreeze(core_names(world).witch);
+  world.unfreeze(world.names<Names>().pause_button);
+}
+
+void bring_into_view(const World& world, Instance& page) {
+  constexpr double kCountersHeight = 150;
+  constexpr double kMargin = 16;
+  Box free = world.view.grown(-kMargin);
+  free.top = world.view.top + kCountersHeight;
+  const Box box = page.picture_bounds();
+  page.move_by({std::max(free.left - box.left, std::min(free.right - box.right, 0.0)),
+                std::max(free.top - box.top, std::min(free.bottom - box.bottom, 0.0))});
+}
+
+KindBuilder define_message(CatalogueBuilder& builder, std::span<const MessagePage> pages) {
+  builder.resolve<Names>();
+  KindBuilder page = builder.define(pages.front().kind).sprite(pages.front().sprite).depth(kPageDepth);
+  page.on_create(open_message);
+  for (const MessagePage& next : pages.subspan(1)) {
+    page.on_tap([next_kind = builder.kind(next.kind)](World& world, Instance& self) {
+      world.change_kind_without_create(self, next_kind);
+    });
+    page = builder.define(next.kind).sprite(next.sprite).depth(kPageDepth);
+  }
+  return page.on_tap(close_message);
+}
+
+}  // namespace thistlewick

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <span>
+
+#include "core/core.h"
+
+namespace thistlewick {
+
+inline constexpr int kPageDepth = -100000;
+
+struct MessagePage {
+  const char* kind;
+  const char* sprite;
+};
+
+// A chain of pages. The first holds the witch and the pause button, a tap turns each page into the next, and a
+// tap on the last lets them go and removes it. Returns the last page, for a chain that ends otherwise.
+KindBuilder define_message(CatalogueBuilder& builder, std::span<const MessagePage> pages);
+
+void release_witch(World& world);
+
+// The camera stands still while she is held, so a page that reached out of the view would stay there.
+void bring_into_view(const World& world, Instance& page);
+
+}  // namespace thistlewick

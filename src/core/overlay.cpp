@@ -1,0 +1,52 @@
+#include "core/overlay.h"
+
+namespace thistlewick {
+namespace {
+
+constexpr int kOverlayDepth = -1000000;
+constexpr double kVeilAlpha = 0.5;
+constexpr double kFaint = 0.5;
+
+struct Piece {
+  SpriteId sprite;
+  Vec2 at;
+  std::function<bool(World&)> is_offered;
+};
+
+}  // namespace
+
+KindBuilder define_overlay(CatalogueBuilder& builder, const Name& name, const Overlay& overlay) {
+  KindBuilder kind = builder.define(name).depth(kOverlayDepth);
+  std::vector<Piece> pieces;
+  for (const Overlay::Picture& picture : overlay.pictures) pieces.push_back({builder.sprite(picture.sprite), picture.at});
+  for (const Overlay::Button& button : overlay.buttons) {
+    if (button.sprite != nullptr) {
+      pieces.push_back({builder.sprite(button.sprite), button.area.top_left(), button.is_offered});
+    }
+    kind.on_key_release(button.key, [button](World& world, Instance& self) {
+      if (!button.is_offered || button.is_offered(world)) button.action(world, self);
+    });
+  }
+
+  kind.on_create([overlay](World& world, Instance& self) {
+    for (const Overlay::Button& button : overlay.buttons) {
+      world.add_virtual_key(self, button.area.moved(self.position()), button.key);
+    }
+    if (overlay.on_open) overlay.on_open(world, self);
+  });
+  return kind.on_draw_gui([pieces, has_veil = overlay.has_veil](World& world, Instance&, Canvas& canvas) {
+    if (has_veil) canvas.rectangle(kScreen, {kBlack, kVeilAlpha});
+    for (const Piece& piece : pieces) {
+      canvas.sprite(piece.sprite, 0, piece.at, {.alpha = !piece.is_offered || piece.is_offered(world) ? 1 : kFaint});
+    }
+  });
+}
+
+void pause_room(World& world, Instance& overlay) { world.freeze_all_but(overlay); }
+
+void resume_room(World& world, Instance& overlay) {
+  world.unfreeze_all();
+  world.destroy(overlay);
+}
+
+}  // namespace thistlewick

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/core.h"
+
+namespace thistlewick {
+
+// A screen of pictures and buttons on the GUI layer.
+struct Overlay {
+  struct Picture {
+    const char* sprite;
+    Vec2 at;
+  };
+  // A virtual key that acts when it is released, by a finger or on the keyboard. Its area moves with the place
+  // of the overlay; its sprite, if it has one, does not.
+  struct Button {
+    int key;
+    Box area;
+    const char* sprite;
+    Handler action;
+    std::function<bool(World&)> is_offered;  // if given, and false, the button is faint and does nothing
+  };
+
+  bool has_veil = true;
+  Handler on_open;
+  std::vector<Picture> pictures;
+  std::vector<Button> buttons;
+};
+
+KindBuilder define_overlay(CatalogueBuilder& builder, const Name& name, const Overlay& overlay);
+
+// The two ends of an overlay that pauses the room.
+void pause_room(World& world, Instance& overlay);
+void resume_room(World& world, Instance& overlay);
+
+}  // namespace thistlewick

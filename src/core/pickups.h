@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/core.h"
+
+namespace thistlewick {
+
+// What happens when the witch touches each.
+void take_coin(World& world, Instance& witch, Instance& coin);
+void take_heart(World& world, Instance& witch, Instance& heart);
+void take_jump_bonus(World& world, Instance& witch, Instance& bonus);
+
+// Without a witch it keeps its last motion.
+void head_for_witch(World& world, Instance& self, double speed);
+
+}  // namespace thistlewick
