@@ -26,7 +26,8 @@ struct Names : NameList {
 void follow_with_camera(World& world, const Instance& figure) {
   constexpr Vec2 kPlaceInView = {0.4, 0.5};
   constexpr double kEasing = 0.125;
-  world.move_view_to(lerp(world.view.top_left(), figure.position() - world.view.size() * kPlaceInView, kEasing));
+  world.move_view_to(
+      lerp(world.view.top_left(), figure.position() - world.view.size() * kPlaceInView, kEasing));
 }
 
 void offer_another_try(World& world, Instance& self) {
@@ -105,12 +106,13 @@ void define_overlays(CatalogueBuilder& builder) {
                   .pictures = {{"tryagain_s", {324, 176}}},
                   .buttons = {{kLeaveKey, Box::sized(336, 384, 128, 128), "return_s", give_up},
                               {kRetryKey, Box::sized(768, 384, 128, 128), "nextlevel_s", retry}}});
-  define_overlay(builder, "gameover_o",
-                 {.has_veil = false,
-                  .on_open = mourn,
-                  .pictures = {{"gameover_s", {398, 48}}},
-                  .buttons = {{kLeaveKey, Box::sized(336, 384, 192, 141), "No2_s", start_afresh_and(give_up)},
-                              {kRetryKey, Box::sized(768, 384, 207, 143), "Yes2_s", start_afresh_and(retry)}}});
+  define_overlay(
+      builder, "gameover_o",
+      {.has_veil = false,
+       .on_open = mourn,
+       .pictures = {{"gameover_s", {398, 48}}},
+       .buttons = {{kLeaveKey, Box::sized(336, 384, 192, 141), "No2_s", start_afresh_and(give_up)},
+                   {kRetryKey, Box::sized(768, 384, 207, 143), "Yes2_s", start_afresh_and(retry)}}});
 }
 
 // It hangs in the air, and she takes it by passing through it or under it.

@@ -24,9 +24,9 @@ bool PlatformCheck(World& world, Instance& body) {
   const Instance* platform = way < 0 ? nullptr : world.find(fields.platformTarget);
   if (platform != nullptr && rests_on(body, *platform)) return true;
 
-  platform = way <= 0 ? nullptr : world.touching_if(body, names.jump_through, kOneDown, [&](const Instance& ledge) {
-    return !body.overlaps(ledge);
-  });
+  platform = way <= 0 ? nullptr
+                      : world.touching_if(body, names.jump_through, kOneDown,
+                                          [&](const Instance& ledge) { return !body.overlaps(ledge); });
   fields.platformTarget = handle_of(platform);
   return platform != nullptr;
 }
@@ -70,7 +70,8 @@ bool OnGround(World& world, const Instance& body) {
           world.touching(body, names.jump_through) == nullptr);
 }
 
-bool PlaceMeetingException(World& world, const Instance& body, Vec2 place, KindId family, const Instance& excepted) {
+bool PlaceMeetingException(World& world, const Instance& body, Vec2 place, KindId family,
+                           const Instance& excepted) {
   return world.touching_if(body, family, place - body.position(),
                            [&](const Instance& other) { return &other != &excepted; }) != nullptr;
 }
@@ -111,7 +112,10 @@ void move_entity(World& world, Instance& body) {
 }
 
 void define_entities(CatalogueBuilder& builder) {
-  builder.define("oParEntity").on_create(feel_surroundings).on_begin_step(feel_surroundings).on_end_step(move_entity);
+  builder.define("oParEntity")
+      .on_create(feel_surroundings)
+      .on_begin_step(feel_surroundings)
+      .on_end_step(move_entity);
 
   builder.define("oFxDust")
       .sprite("dust_s")

@@ -19,7 +19,8 @@ struct PixelMotion {
   Steps take_whole_pixels();
 };
 
-// The fields of an oParEntity: a body that stands on solids and jump-through platforms, and that movers carry.
+// The fields of an oParEntity: a body that stands on solids and jump-through platforms, and that movers
+// carry.
 struct EntityFields : PixelMotion {
   bool onGround = false;  // these three as they were at the start of the frame
   bool cLeft = false;
@@ -38,7 +39,8 @@ constexpr double Approach(double value, double target, double step) {
 bool OnGround(World& world, const Instance& body);
 
 // Whether the body, if it stood at `place`, would overlap any of the family but the excepted one.
-bool PlaceMeetingException(World& world, const Instance& body, Vec2 place, KindId family, const Instance& excepted);
+bool PlaceMeetingException(World& world, const Instance& body, Vec2 place, KindId family,
+                           const Instance& excepted);
 
 // Its creation and begin step.
 void feel_surroundings(World& world, Instance& body);

@@ -9,8 +9,8 @@ std::vector<std::string> lock_names() {
     int last;
     bool has_boss;
   };
-  constexpr Run kRuns[] = {{"lockGL", 10, true},  {"lockCM", 10, true},    {"lockCA", 10, true},
-                           {"lockED", 10, true},  {"lockGY", 10, true},    {"lockLW", 7, false},
+  constexpr Run kRuns[] = {{"lockGL", 10, true}, {"lockCM", 10, true},    {"lockCA", 10, true},
+                           {"lockED", 10, true}, {"lockGY", 10, true},    {"lockLW", 7, false},
                            {"lockOP", 6, false}, {"lockDes2_", 6, false}, {"lockFire", 5, false}};
   std::vector<std::string> names;
   for (const Run& run : kRuns) {

@@ -25,7 +25,9 @@ void draw_count(const World& world, Canvas& canvas, double count, Vec2 at) {
   canvas.text(core_names(world).counter_font, {digits.data(), end}, at);
 }
 
-void draw_bar(World& world, Instance& /*self*/, Canvas& canvas) { canvas.sprite(world.names<Names>().bar, 0, kBarAt); }
+void draw_bar(World& world, Instance& /*self*/, Canvas& canvas) {
+  canvas.sprite(world.names<Names>().bar, 0, kBarAt);
+}
 
 void draw_lives(World& world, Instance& self, Canvas& canvas) {
   draw_bar(world, self, canvas);
@@ -85,14 +87,15 @@ void define_curtain(CatalogueBuilder& builder) {
         if (height != kFullHeight) height += kFallPerFrame;
       })
       .on_draw_gui([](World& world, Instance& self, Canvas& canvas) {
-        canvas.sprite_stretched(world.names<Names>().curtain, 0, {0, 0, kScreen.width(), self.fields<CurtainFields>().height});
+        canvas.sprite_stretched(world.names<Names>().curtain, 0,
+                                {0, 0, kScreen.width(), self.fields<CurtainFields>().height});
       });
 }
 
 }  // namespace
 
-void draw_custom_healthbar(const World& world, Canvas& canvas, SpriteId bar, int frame, double value, double maximum,
-                           Vec2 at) {
+void draw_custom_healthbar(const World& world, Canvas& canvas, SpriteId bar, int frame, double value,
+                           double maximum, Vec2 at) {
   const Vec2 size = world.catalogue().sprite(bar).frame.size();
   const double share = maximum > 0 ? std::clamp(value / maximum, 0.0, 1.0) : 0;
   canvas.sprite_part(bar, frame, {0, 0, size.x * share, size.y}, at);

@@ -11,10 +11,10 @@ constexpr Box kMarkerShape = {-32, -32, 32, 32};
 constexpr unsigned kGroundKinds = 10;
 
 constexpr const char* kMarkers[] = {
-    "oParSolid",      "oParJumpThru", "turnleftmark_o", "turnrightmark_o", "topmark_o",     "bottommark_o",
-    "mark1_o",        "mark2_o",      "killzone_o",     "enemykill1_o",    "enemykill2_o",  "crusher_o",
-    "fencedropper_o", "wallbreaker_o", "wallhitter_o",  "movingspike_o",   "shotblock_o",   "batkill_o",
-    "bannerdrop1_o",  "bannerdrop2_o", "bannerdrop3_o", "exitbutton_mark_o"};
+    "oParSolid",      "oParJumpThru",  "turnleftmark_o", "turnrightmark_o",  "topmark_o",    "bottommark_o",
+    "mark1_o",        "mark2_o",       "killzone_o",     "enemykill1_o",     "enemykill2_o", "crusher_o",
+    "fencedropper_o", "wallbreaker_o", "wallhitter_o",   "movingspike_o",    "shotblock_o",  "batkill_o",
+    "bannerdrop1_o",  "bannerdrop2_o", "bannerdrop3_o",  "exitbutton_mark_o"};
 
 std::string ground_name(unsigned number) { return "ground" + std::to_string(number) + "_o"; }
 
@@ -29,7 +29,8 @@ std::vector<KindId> Grounds::kinds(CatalogueBuilder& builder) const {
 }
 
 void lands_on(CatalogueBuilder& builder, KindBuilder kind, Grounds grounds) {
-  kind.on_touch(grounds.kinds(builder), [](World&, Instance& self, Instance& ground) { land_on(self, ground); });
+  kind.on_touch(grounds.kinds(builder),
+                [](World&, Instance& self, Instance& ground) { land_on(self, ground); });
 }
 
 void define_markers(CatalogueBuilder& builder) {

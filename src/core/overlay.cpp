@@ -18,7 +18,8 @@ struct Piece {
 KindBuilder define_overlay(CatalogueBuilder& builder, const Name& name, const Overlay& overlay) {
   KindBuilder kind = builder.define(name).depth(kOverlayDepth);
   std::vector<Piece> pieces;
-  for (const Overlay::Picture& picture : overlay.pictures) pieces.push_back({builder.sprite(picture.sprite), picture.at});
+  for (const Overlay::Picture& picture : overlay.pictures)
+    pieces.push_back({builder.sprite(picture.sprite), picture.at});
   for (const Overlay::Button& button : overlay.buttons) {
     if (button.sprite != nullptr) {
       pieces.push_back({builder.sprite(button.sprite), button.area.top_left(), button.is_offered});
@@ -37,7 +38,8 @@ KindBuilder define_overlay(CatalogueBuilder& builder, const Name& name, const Ov
   return kind.on_draw_gui([pieces, has_veil = overlay.has_veil](World& world, Instance&, Canvas& canvas) {
     if (has_veil) canvas.rectangle(kScreen, {kBlack, kVeilAlpha});
     for (const Piece& piece : pieces) {
-      canvas.sprite(piece.sprite, 0, piece.at, {.alpha = !piece.is_offered || piece.is_offered(world) ? 1 : kFaint});
+      canvas.sprite(piece.sprite, 0, piece.at,
+                    {.alpha = !piece.is_offered || piece.is_offered(world) ? 1 : kFaint});
     }
   });
 }

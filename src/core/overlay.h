@@ -10,8 +10,8 @@ struct Overlay {
     const char* sprite;
     Vec2 at;
   };
-  // A virtual key that acts when it is released, by a finger or on the keyboard. Its area moves with the place
-  // of the overlay; its sprite, if it has one, does not.
+  // A virtual key that acts when it is released, by a finger or on the keyboard. Its area moves with the
+  // place of the overlay; its sprite, if it has one, does not.
   struct Button {
     int key;
     Box area;

@@ -54,7 +54,8 @@ Handler leave_for(int room) {
 
 void define_spellbook(CatalogueBuilder& builder) {
   Overlay book = {.on_open = pause_room, .pictures = {kBook}, .buttons = spell_buttons(Locks::kHonoured)};
-  book.buttons.push_back({key::numpad(8), Box::sized(64, 512, 128, 128), "return_s", leave_for(rooms::epsiodesel)});
+  book.buttons.push_back(
+      {key::numpad(8), Box::sized(64, 512, 128, 128), "return_s", leave_for(rooms::epsiodesel)});
   book.buttons.push_back({key::numpad(9), Box::sized(1088, 512, 128, 128), "nextlevel_s", resume_room});
   define_overlay(builder, "oPause", book).on_key_press(kPauseKey, resume_room);
 
@@ -67,9 +68,12 @@ void define_spellbook(CatalogueBuilder& builder) {
       .on_draw_gui([sprite = builder.sprite("menu_button_s")](World&, Instance&, Canvas& canvas) {
         canvas.sprite(sprite, 0, {1168, 16});
       });
-  builder.define("oControll").on_key_press(kPauseKey, open_book).on_draw_gui([](World& world, Instance&, Canvas& canvas) {
-    canvas.text(core_names(world).small_font, "Press P to Pause", {world.view.width() / 2, 70}, Align::kCentre);
-  });
+  builder.define("oControll")
+      .on_key_press(kPauseKey, open_book)
+      .on_draw_gui([](World& world, Instance&, Canvas& canvas) {
+        canvas.text(core_names(world).small_font, "Press P to Pause", {world.view.width() / 2, 70},
+                    Align::kCentre);
+      });
 }
 
 void pause_under_snapshot(World& world, Instance& self) {
@@ -102,11 +106,13 @@ void define_legacy_pauses(CatalogueBuilder& builder) {
   define_snapshot_pause(
       builder, "oPause_new",
       {.pictures = {{"backtomenu_S", {480, 128}}},
-       .buttons = {{key::numpad(0), Box::sized(416, 448, 128, 128), "return_s", leave_for(rooms::level_select)},
+       .buttons = {{key::numpad(0), Box::sized(416, 448, 128, 128), "return_s",
+                    leave_for(rooms::level_select)},
                    {key::numpad(1), Box::sized(672, 448, 128, 128), "nextlevel_s", resume_room}}})
       .on_key_press(key::kBack, [](World& world, Instance&) { save_and_leave(world, rooms::level_select); });
 
-  define_snapshot_pause(builder, "Zauberbuch", {.pictures = {kBook}, .buttons = spell_buttons(Locks::kIgnored)});
+  define_snapshot_pause(builder, "Zauberbuch",
+                        {.pictures = {kBook}, .buttons = spell_buttons(Locks::kIgnored)});
 
   builder.define("spell1")
       .parent("obj_breakable_parent2")

@@ -61,9 +61,10 @@ void define_jump_bonus(CatalogueBuilder& builder) {
       .on_alarm(0, destroy_self)
       .on_step(spin);
 
-  builder.define("sparklebonus1_o").sprite("sparklebonus_s").depth(kPopupDepth).on_step([](World& world, Instance& self) {
-    head_for_witch(world, self, kHomingSpeed);
-  });
+  builder.define("sparklebonus1_o")
+      .sprite("sparklebonus_s")
+      .depth(kPopupDepth)
+      .on_step([](World& world, Instance& self) { head_for_witch(world, self, kHomingSpeed); });
 }
 
 }  // namespace

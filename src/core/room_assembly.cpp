@@ -26,9 +26,9 @@ struct Furniture {
   const char* kind;
   Vec2 at;
 };
-constexpr Furniture kLevelFurniture[] = {{"draw_lives_obj"}, {"oTrys"},   {"score123"}, {"globalcoins"},
-                                         {"left_ob"},        {"right_ob"}, {"fire_ob"},  {"UP_OB"},
-                                         {"oControll"},      {"menu_button_o", {1168, 16}}};
+constexpr Furniture kLevelFurniture[] = {
+    {"draw_lives_obj"}, {"oTrys"},   {"score123"}, {"globalcoins"}, {"left_ob"},
+    {"right_ob"},       {"fire_ob"}, {"UP_OB"},    {"oControll"},   {"menu_button_o", {1168, 16}}};
 
 Pose pose_of(const MapObject& object) {
   const double scale = object.number("scale", 1);
@@ -100,7 +100,8 @@ class Assembler {
 
   Placement& place(const MapElement& asker, const std::string& kind, const Pose& pose) {
     if (room_.placements.size() == kMostInstances) asker.fail("the room holds too many things");
-    return room_.placements.emplace_back(Placement{.kind = kind_called(asker, kind), .pose = pose, .line = asker.line});
+    return room_.placements.emplace_back(
+        Placement{.kind = kind_called(asker, kind), .pose = pose, .line = asker.line});
   }
 
   void place_over(const MapElement& asker, const std::string& kind, const Box& area) {
@@ -108,7 +109,8 @@ class Assembler {
   }
 
   void add(const MapObject& object) {
-    if (const auto* piece = std::ranges::find(kTerrain, object.type, &TerrainShorthand::type); piece != std::end(kTerrain)) {
+    if (const auto* piece = std::ranges::find(kTerrain, object.type, &TerrainShorthand::type);
+        piece != std::end(kTerrain)) {
       add_terrain(object, *piece);
     } else if (object.type == "patrol") {
       add_patrol(object);
@@ -174,7 +176,8 @@ class Assembler {
                              .bounds = reach_of(frame, pose)});
   }
 
-  // The first spell hops along floors, dipping into them, so the strip in a face begins a little below its top.
+  // The first spell hops along floors, dipping into them, so the strip in a face begins a little below its
+  // top.
   void stop_shots_at_walls() {
     constexpr double kDip = 24;
     constexpr double kThickness = 32;
@@ -184,7 +187,9 @@ class Assembler {
       below_top.top += kDip;
       for (const Side side : {Side::kLeft, Side::kRight}) {
         for (const Box& face : terrain_.open_edges(piece, side)) {
-          const Box strip = Box{face.left - kThickness, face.top, face.right + kThickness, face.bottom}.clipped_to(below_top);
+          const Box strip =
+              Box{face.left - kThickness, face.top, face.right + kThickness, face.bottom}.clipped_to(
+                  below_top);
           if (!strip.is_empty()) place_over(map_, "ground6_o", strip);
         }
       }

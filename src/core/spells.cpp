@@ -46,7 +46,9 @@ struct Spell {
 };
 
 const Spell kSpells[kSpellCount] = {
-    {.shots = {{.kinds = {"shoot_obj", "shoot_objL"}, .sprites = {"shootest", "shoottestL"}, .speed = {14, -3}}},
+    {.shots = {{.kinds = {"shoot_obj", "shoot_objL"},
+                .sprites = {"shootest", "shoottestL"},
+                .speed = {14, -3}}},
      .hits_as = {"spellshotE_o", "spellshotF_o"},
      .range = 430,
      .is_paid = false,
@@ -56,7 +58,10 @@ const Spell kSpells[kSpellCount] = {
      .trail_after = 7,
      .trail = {.glow = kPurple}},
     {.shots = {{.kinds = {"shoot2_o", "shoot2_oL"}, .sprites = {"shoot2_s", "shoot2L_s"}, .speed = {16, 0}},
-               {.kinds = {"shoot2_o2", "shoot2_oL2"}, .sprites = {"shoot1_s", "shoot1L_s"}, .speed = {16, -7}, .angle = 25}},
+               {.kinds = {"shoot2_o2", "shoot2_oL2"},
+                .sprites = {"shoot1_s", "shoot1L_s"},
+                .speed = {16, -7},
+                .angle = 25}},
      .hits_as = {"spellshotE_o", "spellshotF_o"},
      .range = 430,
      .is_paid = false,
@@ -68,19 +73,36 @@ const Spell kSpells[kSpellCount] = {
      .burst = kBlue,
      .trail_after = 3,
      .trail = {.glow = kBlue, .points = 4, .core_width = 4, .glow_width = 6}},
-    {.shots = {{.kinds = {"shoo4_o", "shoot4_oL"}, .sprites = {"shoot4_s", "shoot4L_s"}, .speed = {16, 0}, .spin = 20},
-               {.kinds = {"shoot4_o2", "shoot4_oL2"}, .sprites = {"spell4_s2", "shoot4L_s2"}, .speed = {16, -5}, .spin = 20},
-               {.kinds = {"shoot4_o3", "shoot4_oL3"}, .sprites = {"spell4_s2", "shoot4L_s2"}, .speed = {16, 5}, .spin = 20}},
+    {.shots = {{.kinds = {"shoo4_o", "shoot4_oL"},
+                .sprites = {"shoot4_s", "shoot4L_s"},
+                .speed = {16, 0},
+                .spin = 20},
+               {.kinds = {"shoot4_o2", "shoot4_oL2"},
+                .sprites = {"spell4_s2", "shoot4L_s2"},
+                .speed = {16, -5},
+                .spin = 20},
+               {.kinds = {"shoot4_o3", "shoot4_oL3"},
+                .sprites = {"spell4_s2", "shoot4L_s2"},
+                .speed = {16, 5},
+                .spin = 20}},
      .hits_as = {"spellshotH_o", "spellshotH_o"},
      .range = 380,
      .burst = kPurple},
-    {.shots = {{.kinds = {"shoot5_o", "shoot5_oL"}, .sprites = {"shoot5_s", "shoot5L_s"}, .speed = {16, 0}, .spin = -20},
-               {.kinds = {"shoot5_o2", "shoot5_oL2"}, .sprites = {"shoot5_s", "shoot5L_s"}, .speed = {16, 0}, .spin = 20}},
+    {.shots = {{.kinds = {"shoot5_o", "shoot5_oL"},
+                .sprites = {"shoot5_s", "shoot5L_s"},
+                .speed = {16, 0},
+                .spin = -20},
+               {.kinds = {"shoot5_o2", "shoot5_oL2"},
+                .sprites = {"shoot5_s", "shoot5L_s"},
+                .speed = {16, 0},
+                .spin = 20}},
      .hits_as = {"spellshotG_o", "spellshotG_o"},
      .range = 380,
      .spins_mirror = false,
      .burst = kOrange},
-    {.shots = {{.kinds = {"shoot6_o", "shoot6_oL"}, .sprites = {"shoot6_s", "shoot6L_s"}, .speed = {12, -10}}},
+    {.shots = {{.kinds = {"shoot6_o", "shoot6_oL"},
+                .sprites = {"shoot6_s", "shoot6L_s"},
+                .speed = {12, -10}}},
      .hits_as = {"spellshotA_o", "spellshotB_o"},
      .range = 550,
      .gravity = 0.8,
@@ -89,7 +111,8 @@ const Spell kSpells[kSpellCount] = {
      .trail = {.glow = kRed}},
 };
 
-constexpr MessagePage kNewSpellMessage[] = {{"GETspells1_o", "new_spell_s"}, {"GETspells2_o", "new_spell_s2"}};
+constexpr MessagePage kNewSpellMessage[] = {{"GETspells1_o", "new_spell_s"},
+                                            {"GETspells2_o", "new_spell_s2"}};
 
 struct Names : NameList {
   KindId energy = kind("guishootchoose");
@@ -115,7 +138,8 @@ void fly(World& world, Instance& self, const Spell& spell, int facing) {
   }
   const auto& names = world.names<Names>();
   const auto is_in = [&](KindId family) { return world.touching(self, family) != nullptr; };
-  if (spell.hops && (is_in(core_names(world).jump_through) || is_in(core_names(world).solid))) self.vspeed = kHopSpeed;
+  if (spell.hops && (is_in(core_names(world).jump_through) || is_in(core_names(world).solid)))
+    self.vspeed = kHopSpeed;
   if (is_in(names.walking_shield) || is_in(names.leaping_shield)) {
     self.set_velocity({kOffShield.x * facing, kOffShield.y});
   }
@@ -147,7 +171,8 @@ void define_shot(CatalogueBuilder& builder, const Spell& spell, const Shot& shot
         fly(world, self, spell, facing);
       });
   if (spell.passes_walls) return;
-  kind.on_touch("ground6_o", [&spell](World& world, Instance& self, Instance&) { end_shot(world, self, spell); });
+  kind.on_touch("ground6_o",
+                [&spell](World& world, Instance& self, Instance&) { end_shot(world, self, spell); });
 }
 
 // The dispatcher becomes the first shot of the selected spell, if she can pay for it.

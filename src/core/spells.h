@@ -7,7 +7,8 @@ namespace thistlewick {
 inline constexpr int kSpellCount = 6;
 
 // Of spells 2 to 6. The first spell is always open.
-inline constexpr std::array kSpellLocks = {"spellGVlock", "spellCMlock", "spellKClock", "spellEDlock", "spellGYlock"};
+inline constexpr std::array kSpellLocks = {"spellGVlock", "spellCMlock", "spellKClock", "spellEDlock",
+                                           "spellGYlock"};
 
 // The fields of guishootchoose.
 struct SpellEnergy {

@@ -107,7 +107,9 @@ void draw_with_hit_flash(World& world, Instance& self, Canvas& canvas) {
     canvas.instance(self);
     return;
   }
-  const auto jitter = [&] { return static_cast<double>(world.looks_random.whole(-fields.shake, fields.shake)); };
+  const auto jitter = [&] {
+    return static_cast<double>(world.looks_random.whole(-fields.shake, fields.shake));
+  };
   const Vec2 at = self.position() + Vec2{jitter(), jitter()};
   Look look = {.scale = self.pose().scale, .angle = self.angle()};
   canvas.sprite(self.sprite(), self.whole_frame(), at, look);
@@ -156,7 +158,8 @@ void define_targets(CatalogueBuilder& builder) {
       make_breakable(world, self);
       if (parent.wound == Wound::kSharedPool) game_state(world).hp = 1;
     });
-    on_shots(kind, [&parent](World& world, Instance& self, ShotKind shot) { take_hit(world, self, shot, parent); });
+    on_shots(kind,
+             [&parent](World& world, Instance& self, ShotKind shot) { take_hit(world, self, shot, parent); });
     if (parent.wound == Wound::kOwnHealth) kind.on_outside_room(destroy_self);
   }
   builder.define("obj_breakable_parent2")

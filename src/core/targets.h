@@ -6,7 +6,8 @@
 
 // Shots do no damage themselves: whatever they can hurt handles them. Most things inherit that from one of
 // obj_breakable_parent, obj_spider_par, parent_boss_o, parent_boss_o2, obj_break_parent_for_object and
-// break_par_PY_boss; obj_breakable_parent2 gives only the hit flash. The others put it together from these pieces.
+// break_par_PY_boss; obj_breakable_parent2 gives only the hit flash. The others put it together from these
+// pieces.
 namespace thistlewick {
 
 struct BreakableFields {
@@ -51,7 +52,8 @@ struct ShotDamage {
 using ShotHandler = std::function<void(World&, Instance& self, ShotKind)>;
 void on_shots(KindBuilder kind, const ShotHandler& handle, std::string_view letters = "ABCDEFGH");
 
-// The usual hit: a heavy shot's explosion, the sound, the burst in the shot's colour and the start of the flash.
+// The usual hit: a heavy shot's explosion, the sound, the burst in the shot's colour and the start of the
+// flash.
 void show_hit(World& world, Instance& target, ShotKind kind, int sound_priority = kLowPriority);
 Colour colour_of(ShotKind kind);
 constexpr bool is_heavy(ShotKind kind) { return kind == ShotKind::kA || kind == ShotKind::kB; }

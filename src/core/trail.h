@@ -11,9 +11,9 @@ struct TrailStyle {
   int num_steps = 1;            // the most points that it keeps, one for each frame
   double scroll = 0;            // texture widths per frame, from the head toward the tail
   double image_y_offset = 0.5;  // the share of its width that lies on the left
-  double x_scale = 1;           // sprite widths per repeat; 0 stretches the texture once over the whole ribbon
-  double y_scale = 1;           // its width, in sprite heights
-  double precision = 4;         // the shortest segment, in pixels
+  double x_scale = 1;    // sprite widths per repeat; 0 stretches the texture once over the whole ribbon
+  double y_scale = 1;    // its width, in sprite heights
+  double precision = 4;  // the shortest segment, in pixels
   double alpha = 1;
   bool fade = false;       // toward the tail
   bool pinch_end = false;  // narrows toward the tail

@@ -49,7 +49,11 @@ bool room_goto_transition(World& world, int room, int /*kind*/, int time) {
 
 void define_transition(CatalogueBuilder& builder) {
   builder.resolve<Names>();
-  builder.define("sys_transition").outlives_room().depth(kAboveEverything).on_begin_step(advance).on_draw_gui(draw);
+  builder.define("sys_transition")
+      .outlives_room()
+      .depth(kAboveEverything)
+      .on_begin_step(advance)
+      .on_draw_gui(draw);
 }
 
 }  // namespace thistlewick

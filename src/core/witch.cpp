@@ -104,7 +104,8 @@ class Step {
     // Taken before a wall refills her jumps: a wall jump with one jump left is a small one.
     const double jumpHeight = next_jump_height();
     if (is_beside(names_.border, 1)) body_.vx = 0;
-    const bool holds_wall = is_beside(core_names(world_).wall, kWallReach) || is_beside(names_.smooth_wall, kWallReach);
+    const bool holds_wall =
+        is_beside(core_names(world_).wall, kWallReach) || is_beside(names_.smooth_wall, kWallReach);
     choose_sprite(holds_wall);
     player_.vxMax = keys_.run ? kRunSpeed : kWalkSpeed;
     if (keys_.cast) cast();
@@ -120,7 +121,9 @@ class Step {
 
  private:
   bool meets(KindId family, Vec2 offset) const { return world_.touching(self_, family, offset) != nullptr; }
-  bool is_beside(KindId family, double reach) const { return meets(family, {-reach, 0}) || meets(family, {reach, 0}); }
+  bool is_beside(KindId family, double reach) const {
+    return meets(family, {-reach, 0}) || meets(family, {reach, 0});
+  }
   bool touches_wall() const { return body_.cLeft || body_.cRight; }
 
   // She sees further ahead than behind.
@@ -262,7 +265,8 @@ void end_jump_bonus(World& world, Instance& self) {
 
 void draw(World& /*world*/, Instance& self, Canvas& canvas) {
   const double facing = self.fields<WitchControl>().facing;
-  canvas.sprite(self.sprite(), self.whole_frame(), self.position(), {.scale = {facing, 1}, .alpha = self.alpha});
+  canvas.sprite(self.sprite(), self.whole_frame(), self.position(),
+                {.scale = {facing, 1}, .alpha = self.alpha});
 }
 
 }  // namespace
@@ -282,7 +286,8 @@ bool hit_witch(World& world, Instance& witch, Spark spark) {
 }
 
 void hurts_on_touch(KindBuilder kind, Spark spark) {
-  kind.on_touch("oPlayer", [spark](World& world, Instance&, Instance& witch) { hit_witch(world, witch, spark); });
+  kind.on_touch("oPlayer",
+                [spark](World& world, Instance&, Instance& witch) { hit_witch(world, witch, spark); });
 }
 
 void grant_jump_bonus(Instance& witch) {

@@ -14,8 +14,8 @@ double top_of(const Layer& layer, const Cel& cel, const Room& room, const Box& w
 
 }  // namespace
 
-// Filling pixels is what costs time on a slow renderer. So nothing is drawn where a nearer layer is opaque, and
-// where a layer is opaque it is not blended.
+// Filling pixels is what costs time on a slow renderer. So nothing is drawn where a nearer layer is opaque,
+// and where a layer is opaque it is not blended.
 void draw_backgrounds(Canvas& canvas, const Catalogue& catalogue, const Room& room, const LayerPositions& x) {
   struct Band {
     SpriteId sprite;
@@ -32,8 +32,8 @@ void draw_backgrounds(Canvas& canvas, const Catalogue& catalogue, const Room& ro
     if (layer->in_front) continue;
     const Cel& cel = catalogue.sprite(layer->sprite).cel(0);
     const double top = top_of(*layer, cel, room, window);
-    const bool can_hide = cel.area.width() == catalogue.sprite(layer->sprite).width() &&
-                          top + cel.area.bottom >= hidden_from;
+    const bool can_hide =
+        cel.area.width() == catalogue.sprite(layer->sprite).width() && top + cel.area.bottom >= hidden_from;
     const double opaque_from = can_hide ? std::min(top + cel.opaque_from, hidden_from) : hidden_from;
     bands.push_back({layer->sprite, {x.at(static_cast<size_t>(layer->slot)), top}, opaque_from, hidden_from});
     hidden_from = opaque_from;
@@ -41,7 +41,8 @@ void draw_backgrounds(Canvas& canvas, const Catalogue& catalogue, const Room& ro
   if (room.sky) bands.push_back({room.sky, window.top_left(), window.top, hidden_from});
 
   for (auto band = bands.rbegin(); band != bands.rend(); ++band) {
-    canvas.sprite_tiled(band->sprite, {window.left, band->anchor.y, window.right, band->opaque_from}, band->anchor);
+    canvas.sprite_tiled(band->sprite, {window.left, band->anchor.y, window.right, band->opaque_from},
+                        band->anchor);
     canvas.sprite_tiled(band->sprite, {window.left, band->opaque_from, window.right, band->hidden_from},
                         band->anchor, {.blend = Blend::kOpaque});
   }

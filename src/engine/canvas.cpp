@@ -9,11 +9,13 @@ namespace {
 // Whole pixels keep tiles from showing seams and outlines from shimmering.
 Vec2 snapped(Vec2 point) { return {std::floor(point.x + 0.5), std::floor(point.y + 0.5)}; }
 
-Vertex painted(Vec2 at, const Paint& paint) { return {.at = at, .colour = paint.colour, .alpha = paint.alpha}; }
+Vertex painted(Vec2 at, const Paint& paint) {
+  return {.at = at, .colour = paint.colour, .alpha = paint.alpha};
+}
 
 Vertex between(const Vertex& from, const Vertex& to, double share) {
-  return {lerp(from.at, to.at, share), mix(from.colour, to.colour, share), std::lerp(from.alpha, to.alpha, share),
-          lerp(from.uv, to.uv, share)};
+  return {lerp(from.at, to.at, share), mix(from.colour, to.colour, share),
+          std::lerp(from.alpha, to.alpha, share), lerp(from.uv, to.uv, share)};
 }
 
 // Calls back with the two directions that bound each slice of a circle, the finer the larger the circle is.
@@ -32,12 +34,16 @@ void for_each_slice(double radius, const Visit& visit) {
 }  // namespace
 
 Canvas::Canvas(const Catalogue& catalogue, DrawList* list, const Box& window)
-    : catalogue_(catalogue), list_(list), window_(window.moved(snapped(window.top_left()) - window.top_left())) {}
+    : catalogue_(catalogue),
+      list_(list),
+      window_(window.moved(snapped(window.top_left()) - window.top_left())) {}
 
 void Canvas::cel_part(SpriteId sprite, int frame, const Box& part, Vec2 origin, Vec2 at, const Look& look) {
   const Cel& cel = catalogue_.sprite(sprite).cel(frame);
   const Box shown = part.clipped_to(cel.area);
-  if (shown.is_empty() || look.alpha <= 0 || !shows(reach_of(shown.moved(-origin), {at, look.scale, look.angle}))) return;
+  if (shown.is_empty() || look.alpha <= 0 ||
+      !shows(reach_of(shown.moved(-origin), {at, look.scale, look.angle})))
+    return;
   list_->commands.emplace_back(SpriteDraw{.sprite = sprite,
                                           .frame = frame,
                                           .page = cel.page,
@@ -50,7 +56,10 @@ void Canvas::cel_part(SpriteId sprite, int frame, const Box& part, Vec2 origin, 
 void Canvas::instance(const Instance& instance) {
   if (!instance.sprite()) return;
   sprite(instance.sprite(), instance.whole_frame(), instance.position(),
-         {.scale = instance.pose().scale, .angle = instance.angle(), .tint = instance.tint, .alpha = instance.alpha});
+         {.scale = instance.pose().scale,
+          .angle = instance.angle(),
+          .tint = instance.tint,
+          .alpha = instance.alpha});
 }
 
 void Canvas::sprite(SpriteId sprite, int frame, Vec2 at, const Look& look) {
@@ -77,8 +86,8 @@ void Canvas::sprite_tiled(SpriteId sprite, const Box& area, Vec2 anchor, const L
   // The area as the unmirrored tiles see it, around the origin of the one at the anchor.
   const Box wanted = Box::between((snapped(seen.top_left()) - origin) * look.scale,
                                   (snapped(seen.bottom_right()) - origin) * look.scale);
-  for (int row = floor_int((wanted.top - tile.top) / tile.height()); row * tile.height() + tile.top < wanted.bottom;
-       ++row) {
+  for (int row = floor_int((wanted.top - tile.top) / tile.height());
+       row * tile.height() + tile.top < wanted.bottom; ++row) {
     for (int column = floor_int((wanted.left - tile.left) / tile.width());
          column * tile.width() + tile.left < wanted.right; ++column) {
       const Vec2 shift = {column * tile.width(), row * tile.height()};
@@ -106,10 +115,11 @@ void Canvas::text(SpriteId font, std::string_view text, Vec2 at, Align align, Co
 }
 
 void Canvas::triangles(uint16_t page, Blend blend, std::initializer_list<Vertex> vertices) {
-  TrianglesDraw* run = list_->commands.empty() ? nullptr : std::get_if<TrianglesDraw>(&list_->commands.back());
+  TrianglesDraw* run =
+      list_->commands.empty() ? nullptr : std::get_if<TrianglesDraw>(&list_->commands.back());
   if (run == nullptr || run->page != page || run->blend != blend) {
-    run = &std::get<TrianglesDraw>(
-        list_->commands.emplace_back(TrianglesDraw{.page = page, .blend = blend, .first = list_->vertices.size()}));
+    run = &std::get<TrianglesDraw>(list_->commands.emplace_back(
+        TrianglesDraw{.page = page, .blend = blend, .first = list_->vertices.size()}));
   }
   run->count += vertices.size();
   for (const Vertex& vertex : vertices) list_->vertices.emplace_back(vertex).at += -window_.top_left();
@@ -130,7 +140,8 @@ void Canvas::disc(Vec2 centre, double radius, const Paint& paint) {
   if (radius <= 0 || !shows(Box::between(centre, centre).grown(radius))) return;
   for_each_slice(radius, [&](Vec2 from, Vec2 to) {
     triangles(TrianglesDraw::kUntextured, paint.blend,
-              {painted(centre, paint), painted(centre + from * radius, paint), painted(centre + to * radius, paint)});
+              {painted(centre, paint), painted(centre + from * radius, paint),
+               painted(centre + to * radius, paint)});
   });
 }
 
@@ -155,7 +166,8 @@ void Canvas::line(Vec2 from, Vec2 to, const Paint& paint, double thickness) {
 
 void Canvas::strip(std::span<const Vertex> vertices, Blend blend) {
   for (size_t i = 0; i + 4 <= vertices.size(); i += 2) {
-    quad(TrianglesDraw::kUntextured, blend, vertices.subspan(i).first<2>(), vertices.subspan(i + 2).first<2>());
+    quad(TrianglesDraw::kUntextured, blend, vertices.subspan(i).first<2>(),
+         vertices.subspan(i + 2).first<2>());
   }
 }
 
@@ -185,7 +197,8 @@ void Canvas::repeating_quad(const Cel& cel, Blend blend, Rung from, Rung to) {
       }
       return rung;
     };
-    quad(cel.page, blend, cut(from, std::max<double>(first_u, repeat)), cut(to, std::min(last_u, repeat + 1.0)));
+    quad(cel.page, blend, cut(from, std::max<double>(first_u, repeat)),
+         cut(to, std::min(last_u, repeat + 1.0)));
   }
 }
 

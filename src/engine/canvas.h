@@ -32,14 +32,17 @@ class Canvas {
   // As it is drawn when its kind has no drawing of its own.
   void instance(const Instance& instance);
   void sprite(SpriteId sprite, int frame, Vec2 at, const Look& look = {});
-  // `part` is measured from the top-left corner of the sprite's frame, and its own top-left corner goes to `at`.
+  // `part` is measured from the top-left corner of the sprite's frame, and its own top-left corner goes to
+  // `at`.
   void sprite_part(SpriteId sprite, int frame, const Box& part, Vec2 at, const Look& look = {});
   void sprite_stretched(SpriteId sprite, int frame, const Box& area);
-  // Fills the area with copies of frame 0, one of which has its origin at `anchor`. May be mirrored, not scaled.
+  // Fills the area with copies of frame 0, one of which has its origin at `anchor`. May be mirrored, not
+  // scaled.
   void sprite_tiled(SpriteId sprite, const Box& area, Vec2 anchor, const Look& look = {});
 
   // A font is a sprite with a frame for each character from space to "~".
-  void text(SpriteId font, std::string_view text, Vec2 at, Align align = Align::kLeft, Colour colour = kWhite);
+  void text(SpriteId font, std::string_view text, Vec2 at, Align align = Align::kLeft,
+            Colour colour = kWhite);
 
   void rectangle(const Box& area, const Paint& paint);
   void disc(Vec2 centre, double radius, const Paint& paint);
@@ -49,7 +52,8 @@ class Canvas {
   // Every two vertices are a rung, and every two rungs a quad.
   void strip(std::span<const Vertex> vertices, Blend blend = Blend::kNormal);
   // The sprite must be untrimmed. Both ends of a rung have the same u, and beyond 0 to 1 the texture repeats.
-  void textured_strip(SpriteId sprite, int frame, std::span<const Vertex> vertices, Blend blend = Blend::kNormal);
+  void textured_strip(SpriteId sprite, int frame, std::span<const Vertex> vertices,
+                      Blend blend = Blend::kNormal);
 
   // Lays an earlier picture over the whole window.
   void picture(const DrawList& picture);

@@ -165,7 +165,8 @@ CatalogueBuilder CatalogueBuilder::load(const std::filesystem::path& assets) {
 }
 
 KindId CatalogueBuilder::kind(const Name& name) {
-  const auto [entry, is_new] = catalogue_.kind_index_.emplace(name.text, static_cast<uint16_t>(mentions_.size()));
+  const auto [entry, is_new] =
+      catalogue_.kind_index_.emplace(name.text, static_cast<uint16_t>(mentions_.size()));
   if (is_new) {
     mentions_.push_back({name});
     catalogue_.kinds_.emplace_back().name = name.text;

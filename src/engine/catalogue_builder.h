@@ -71,8 +71,8 @@ class KindBuilder {
   KindId id_;
 };
 
-// Collects the game's kinds and turns every name into an id. An unknown or doubled name throws a FileError that
-// says where in the code it stands.
+// Collects the game's kinds and turns every name into an id. An unknown or doubled name throws a FileError
+// that says where in the code it stands.
 class CatalogueBuilder {
  public:
   CatalogueBuilder(SpriteList art, std::vector<Sound> sounds, const TiledMap& paths);
@@ -135,7 +135,8 @@ template <class Names>
 const Names& CatalogueBuilder::resolve() {
   const size_t slot = Catalogue::names_slot<Names>();
   catalogue_.names_.resize(std::max(catalogue_.names_.size(), slot + 1));
-  if (!catalogue_.names_[slot]) catalogue_.names_[slot] = std::make_shared<const Names>(Names{NameList(*this)});
+  if (!catalogue_.names_[slot])
+    catalogue_.names_[slot] = std::make_shared<const Names>(Names{NameList(*this)});
   return catalogue_.names<Names>();
 }
 

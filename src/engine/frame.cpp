@@ -11,18 +11,20 @@ namespace {
 void apply_speeds(Instance& instance) {
   if (instance.friction != 0) {
     const double speed = instance.speed();
-    if (speed > 0) instance.set_velocity(instance.velocity() * (std::max(speed - instance.friction, 0.0) / speed));
+    if (speed > 0)
+      instance.set_velocity(instance.velocity() * (std::max(speed - instance.friction, 0.0) / speed));
   }
   if (instance.gravity != 0) instance.vspeed += instance.gravity;
   if (instance.velocity() != Vec2{}) instance.move_by(instance.velocity());
 }
 
-void draw_scenery(Canvas& canvas, const Scenery& scenery) {
+void draw_scenery(Canvas& canvas, const Scenery& scenery, int frame_count) {
+  constexpr int kFramesPerPicture = 6;
   if (!canvas.shows(scenery.bounds)) return;
   if (scenery.fills_bounds) {
     canvas.sprite_tiled(scenery.sprite, scenery.bounds, scenery.at, scenery.look);
   } else {
-    canvas.sprite(scenery.sprite, 0, scenery.at, scenery.look);
+    canvas.sprite(scenery.sprite, frame_count / kFramesPerPicture, scenery.at, scenery.look);
   }
 }
 
@@ -51,7 +53,8 @@ void World::frame(std::span<const InputEvent> events) {
 
 void World::sample_input(std::span<const InputEvent> events) {
   input.sample(events, events.empty() ? std::vector<VirtualKey>() : live_virtual_keys());
-  picture_losses_ += static_cast<int>(std::ranges::count(events, InputEvent::Type::kPicturesLost, &InputEvent::type));
+  picture_losses_ +=
+      static_cast<int>(std::ranges::count(events, InputEvent::Type::kPicturesLost, &InputEvent::type));
 }
 
 void World::run_phase(Event event) {
@@ -150,10 +153,22 @@ void World::raise_collisions() {
 }
 
 void World::draw_room() {
-  population_.begin_phase();
   picture_.clear();
   Canvas canvas(*catalogue_, makes_picture_ ? &picture_ : nullptr, view);
+  draw_backgrounds(canvas, *catalogue_, *room_, layer_x);
+  draw_by_depth(canvas);
+  particles.advance_and_draw(canvas);
+  draw_foregrounds(canvas, *catalogue_, *room_, layer_x);
+  room_commands_ = picture_.commands.size();
+}
 
+void World::survey(Canvas& canvas) {
+  view = canvas.window();
+  draw_by_depth(canvas);
+}
+
+void World::draw_by_depth(Canvas& canvas) {
+  population_.begin_phase();
   std::vector<Instance*> seen;
   population_.for_each_on_duty(duty::kDraw, [&](Instance& instance) {
     if (instance.visible && (kind_of(instance).draw || canvas.shows(instance.picture_bounds()))) {
@@ -162,13 +177,14 @@ void World::draw_room() {
   });
   std::ranges::stable_sort(seen, std::greater(), &Instance::depth);
 
-  const std::span<const Scenery> scenery = makes_picture_ ? std::span(room_->scenery) : std::span<const Scenery>();
+  const std::span<const Scenery> scenery =
+      canvas.shows(view) ? std::span(room_->scenery) : std::span<const Scenery>();
   auto next_scenery = scenery.begin();
   const auto draw_scenery_down_to = [&](int depth) {
-    while (next_scenery != scenery.end() && next_scenery->depth >= depth) draw_scenery(canvas, *next_scenery++);
+    while (next_scenery != scenery.end() && next_scenery->depth >= depth)
+      draw_scenery(canvas, *next_scenery++, frame_count_);
   };
 
-  draw_backgrounds(canvas, *catalogue_, *room_, layer_x);
   for (Instance* instance : seen) {
     draw_scenery_down_to(instance->depth);
     if (!instance->is_active()) continue;
@@ -179,9 +195,6 @@ void World::draw_room() {
     }
   }
   draw_scenery_down_to(std::numeric_limits<int>::min());
-  particles.advance_and_draw(canvas);
-  draw_foregrounds(canvas, *catalogue_, *room_, layer_x);
-  room_commands_ = picture_.commands.size();
 }
 
 void World::draw_gui() {

@@ -45,7 +45,9 @@ inline double direction_of(Vec2 v) {
 }
 
 // `v` turned by the angle whose heading is `turn`.
-constexpr Vec2 turned(Vec2 v, Vec2 turn) { return {v.x * turn.x - v.y * turn.y, v.x * turn.y + v.y * turn.x}; }
+constexpr Vec2 turned(Vec2 v, Vec2 turn) {
+  return {v.x * turn.x - v.y * turn.y, v.x * turn.y + v.y * turn.x};
+}
 
 struct Box {
   double left = 0;

@@ -80,7 +80,8 @@ void Input::begin_touch(const InputEvent& event, std::span<const VirtualKey> key
   if (finger.keys.empty()) presses_.push_back(event.at);
 }
 
-// The key of an owner that has since gone or frozen comes up in silence, so that it cannot act in a later screen.
+// The key of an owner that has since gone or frozen comes up in silence, so that it cannot act in a later
+// screen.
 void Input::end_touch(std::optional<Finger>& finger, std::span<const VirtualKey> keys) {
   const Finger lifted = *std::exchange(finger, std::nullopt);
   if (lifted.keys.empty()) taps_.push_back(lifted.at);

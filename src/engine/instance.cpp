@@ -5,7 +5,9 @@
 
 namespace thistlewick {
 
-bool Instance::is_a(KindId family) const { return population_->catalogue().kind(family).members.contains(kind_); }
+bool Instance::is_a(KindId family) const {
+  return population_->catalogue().kind(family).members.contains(kind_);
+}
 
 void Instance::mark_moved() {
   if (index_is_stale_) return;

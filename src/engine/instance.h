@@ -94,7 +94,9 @@ class Instance {
 
   // Null if it has neither a sprite nor a shape of its own: then it touches nothing.
   const Shape* shape() const { return shape_; }
-  Box bbox() const { return shape_ != nullptr ? shape_->bounds_at(pose_) : Box::between(position(), position()); }
+  Box bbox() const {
+    return shape_ != nullptr ? shape_->bounds_at(pose_) : Box::between(position(), position());
+  }
   // Whether it would overlap the other if it stood `offset` away from where it does.
   bool overlaps(const Instance& other, Vec2 offset = {}) const;
   bool contains(Vec2 point) const { return shape_ != nullptr && shape_->at(pose_).contains(point); }

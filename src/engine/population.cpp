@@ -155,7 +155,8 @@ void Population::sweep() {
 void Population::resize_room(Vec2 size) {
   sweep();
   state_.grid = SpatialGrid(size);
-  // Handing slots out from the lowest keeps a room's instances in memory in the order in which they are visited.
+  // Handing slots out from the lowest keeps a room's instances in memory in the order in which they are
+  // visited.
   std::ranges::sort(state_.free_slots, std::greater());
   state_.all_duties = 0;
   for_each_alive([this](Instance& instance) {

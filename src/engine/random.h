@@ -23,7 +23,9 @@ class Random {
   }
 
   // From `low` to `high`, both included.
-  int whole(int low, int high) { return low + static_cast<int>(next() % static_cast<uint64_t>(high - low + 1)); }
+  int whole(int low, int high) {
+    return low + static_cast<int>(next() % static_cast<uint64_t>(high - low + 1));
+  }
 
   bool one_in(int chances) { return whole(1, chances) == 1; }
 

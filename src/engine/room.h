@@ -28,7 +28,7 @@ struct Placement {
   int line = 0;
 };
 
-// A picture that never changes and that nothing touches.
+// A picture that never moves and that nothing touches. If it has several frames, it plays them slowly.
 struct Scenery {
   SpriteId sprite;
   int depth = 0;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
-// What the game asks of the machine that it runs on. Each base class does nothing at all, which is what a copy
-// of the world that only explores should be given.
+// What the game asks of the machine that it runs on. Each base class does nothing at all, which is what a
+// copy of the world that only explores should be given.
 namespace thistlewick {
 
 // Files in the working folder.
@@ -21,6 +22,18 @@ class Storage {
   // Whatever happens, the file afterwards holds either its old bytes or the new ones.
   virtual void replace(const std::string& /*file*/, const std::string& /*bytes*/) {}
   virtual void remove(const std::string& /*file*/) {}
+};
+
+// Files that last as long as it does.
+class MemoryStorage : public Storage {
+ public:
+  Reading read(const std::string& file) override {
+    return files.contains(file) ? Reading{Reading::Result::kRead, files.at(file)} : Reading{};
+  }
+  void replace(const std::string& file, const std::string& bytes) override { files[file] = bytes; }
+  void remove(const std::string& file) override { files.erase(file); }
+
+  std::map<std::string, std::string> files;
 };
 
 class Desktop {

@@ -34,7 +34,9 @@ class Shape {
   const Box& bounds() const { return bounds_; }
 
   Shape at(const Pose& pose) const;
-  Box bounds_at(const Pose& pose) const { return pose.angle == 0 ? reach_of(bounds_, pose) : at(pose).bounds_; }
+  Box bounds_at(const Pose& pose) const {
+    return pose.angle == 0 ? reach_of(bounds_, pose) : at(pose).bounds_;
+  }
   // Whether the bounds say all that there is to say.
   bool is_upright_box_at(const Pose& pose) const { return is_box_ && pose.angle == 0; }
 

@@ -39,8 +39,8 @@ SpriteList SpriteList::parse(std::string_view text, const std::string& file) {
       atlas = line.word(1);
       first_page = list.pages.size();
     } else if (line.word(0) == "page") {
-      list.pages.push_back(
-          {atlas + "/" + std::string(line.word(1)), line.whole(2, 1, kLargestPage), line.whole(3, 1, kLargestPage)});
+      list.pages.push_back({atlas + "/" + std::string(line.word(1)), line.whole(2, 1, kLargestPage),
+                            line.whole(3, 1, kLargestPage)});
     } else if (line.word(0) == "sprite") {
       list.sprites.push_back(read_sprite(line));
     } else if (line.word(0) == "cel" && !list.sprites.empty()) {

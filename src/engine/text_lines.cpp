@@ -5,7 +5,9 @@
 namespace thistlewick {
 
 std::vector<std::string_view> split_words(std::string_view text) {
-  const auto is_separator = [](char c) { return c == ' ' || c == ',' || c == '\t' || c == '\r' || c == '\n'; };
+  const auto is_separator = [](char c) {
+    return c == ' ' || c == ',' || c == '\t' || c == '\r' || c == '\n';
+  };
   std::vector<std::string_view> words;
   const auto* start = std::ranges::find_if_not(text, is_separator);
   while (start != text.end()) {

@@ -77,7 +77,8 @@ class MapReader {
     describe(object, node);
     object.type = node.attribute("type").as_string(node.attribute("class").value());
     object.name = node.attribute("name").value();
-    if (node.attribute("rotation").as_double() != 0) object.fail("use the property \"angle\", not a rotation");
+    if (node.attribute("rotation").as_double() != 0)
+      object.fail("use the property \"angle\", not a rotation");
     const Vec2 position = read_pair(object, node, "x", "y") + offset;
     object.area = Box::between(position, position);
 
@@ -89,7 +90,8 @@ class MapReader {
       read_points(object, loop);
     } else if (!node.child("point")) {
       const Vec2 size = read_pair(object, node, "width", "height");
-      if (std::min(size.x, size.y) < 1) object.fail("an object is a point, a line or a rectangle with a size");
+      if (std::min(size.x, size.y) < 1)
+        object.fail("an object is a point, a line or a rectangle with a size");
       object.form = MapObject::Form::kRectangle;
       object.area = Box::between(position, position + size);
     }
@@ -128,8 +130,12 @@ void MapElement::fail(const std::string& problem) const {
   throw FileError(file, line, one_line);
 }
 
-TiledMap TiledMap::parse(std::string_view text, const std::string& file) { return MapReader(text, file).read(); }
+TiledMap TiledMap::parse(std::string_view text, const std::string& file) {
+  return MapReader(text, file).read();
+}
 
-TiledMap TiledMap::load(const std::filesystem::path& path) { return parse(read_whole_file(path), path.string()); }
+TiledMap TiledMap::load(const std::filesystem::path& path) {
+  return parse(read_whole_file(path), path.string());
+}
 
 }  // namespace thistlewick

@@ -123,7 +123,8 @@ void World::add_virtual_key(const Instance& owner, const Box& area, int key) {
 }
 
 std::vector<VirtualKey> World::live_virtual_keys() {
-  std::erase_if(virtual_keys_, [this](const VirtualKey& key) { return population_.find(key.owner) == nullptr; });
+  std::erase_if(virtual_keys_,
+                [this](const VirtualKey& key) { return population_.find(key.owner) == nullptr; });
   std::vector<VirtualKey> live = virtual_keys_;
   std::erase_if(live, [this](const VirtualKey& key) { return find(key.owner) == nullptr; });
   return live;
@@ -131,9 +132,11 @@ std::vector<VirtualKey> World::live_virtual_keys() {
 
 std::vector<TapTarget> World::tap_targets() {
   std::vector<TapTarget> targets;
-  for (const VirtualKey& key : live_virtual_keys()) targets.push_back({key.area.clipped_to(kScreen), key.key});
+  for (const VirtualKey& key : live_virtual_keys())
+    targets.push_back({key.area.clipped_to(kScreen), key.key});
   for_each([&](const Instance& instance) {
-    constexpr Duties kPointer = duty::of(Event::kPointerPress) | duty::of(Event::kPointerHold) | duty::of(Event::kTap);
+    constexpr Duties kPointer =
+        duty::of(Event::kPointerPress) | duty::of(Event::kPointerHold) | duty::of(Event::kTap);
     const Box area = instance.bbox().moved(-view.top_left()).clipped_to(kScreen);
     if ((kind_of(instance).duties & kPointer) != 0 && !area.is_empty()) targets.push_back({area, 0});
   });
@@ -157,7 +160,8 @@ void land_on(Instance& body, const Instance& ground) {
 void World::start_path(Instance& instance, PathId path, double speed, PathEnd at_end, PathPlace place) const {
   const Path& course = this->path(path);
   instance.path = {.path = path, .at_end = at_end, .speed = speed, .progress = speed < 0 ? 1.0 : 0.0};
-  if (place == PathPlace::kRelative) instance.path.offset = instance.position() - instance.path.position(course);
+  if (place == PathPlace::kRelative)
+    instance.path.offset = instance.position() - instance.path.position(course);
   instance.move_to(instance.path.position(course));
 }
 
@@ -166,7 +170,9 @@ const Path& World::path(PathId id) const {
   return edited != edited_paths_.end() ? edited->second : catalogue_->path(id);
 }
 
-Path& World::edit_path(PathId id) { return edited_paths_.try_emplace(id.index, catalogue_->path(id)).first->second; }
+Path& World::edit_path(PathId id) {
+  return edited_paths_.try_emplace(id.index, catalogue_->path(id)).first->second;
+}
 
 void World::move_view_to(Vec2 corner) {
   view = Box::sized(std::max(std::min(corner.x, room_->size.x - kScreen.width()), 0.0),

@@ -60,6 +60,8 @@ class World {
   // Without a picture the game plays exactly the same, only faster.
   void set_makes_picture(bool makes_picture) { makes_picture_ = makes_picture; }
   std::vector<TapTarget> tap_targets();
+  // Draws the instances and the scenery in any part of the room. Drawing changes state, so give this a copy.
+  void survey(Canvas& canvas);
 
   // Open to every handler --------------------------------------------------------------------------------
 
@@ -165,8 +167,12 @@ class World {
   Snapshot take_snapshot() const;
   bool is_lost(const Snapshot& snapshot) const { return snapshot.losses_before != picture_losses_; }
 
-  void play_sound(SoundId sound, int priority) { sounds_.push_back({SoundRequest::Action::kPlay, sound, priority}); }
-  void loop_sound(SoundId sound, int priority) { sounds_.push_back({SoundRequest::Action::kLoop, sound, priority}); }
+  void play_sound(SoundId sound, int priority) {
+    sounds_.push_back({SoundRequest::Action::kPlay, sound, priority});
+  }
+  void loop_sound(SoundId sound, int priority) {
+    sounds_.push_back({SoundRequest::Action::kLoop, sound, priority});
+  }
   void stop_sound(SoundId sound) { sounds_.push_back({SoundRequest::Action::kStop, sound, 0}); }
   void stop_all_sounds() { sounds_.push_back({SoundRequest::Action::kStopAll, {}, 0}); }
 
@@ -202,6 +208,7 @@ class World {
   bool follow_path(Instance& instance) const;
   void raise_collisions();
   void draw_room();
+  void draw_by_depth(Canvas& canvas);
   void draw_gui();
   void animate();
 

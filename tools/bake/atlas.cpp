@@ -65,9 +65,9 @@ void write_page(const std::filesystem::path& file, size_t index, Page page, cons
                   pixels.begin() + (spot.y + y) * page.width + spot.x);
     }
   }
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, page.width, page.height,
-      page.width * 4);
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                          CAIRO_FORMAT_ARGB32, page.width, page.height, page.width * 4);
   const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
   cairo_surface_destroy(surface);
   if (status != CAIRO_STATUS_SUCCESS) throw FileError(file.string(), "cannot be written");
@@ -79,7 +79,8 @@ std::array<int, 4> frame_around(const std::vector<Cel>& cels) {
     if (cel.pixels.empty()) continue;
     const std::array own = {cel.left, cel.top, cel.left + cel.width, cel.top + cel.height};
     const auto [left, top, right, bottom] = frame.value_or(own);
-    frame = {std::min(left, own[0]), std::min(top, own[1]), std::max(right, own[2]), std::max(bottom, own[3])};
+    frame = {std::min(left, own[0]), std::min(top, own[1]), std::max(right, own[2]),
+             std::max(bottom, own[3])};
   }
   return frame.value_or(std::array{0, 0, 1, 1});
 }

@@ -30,7 +30,8 @@ Svg parse_svg(const Drawing& drawing, const SpriteRecipe& sprite, const std::str
       << ' ' << area.height << R"(">)" << pose << R"(<g id="picture">)";
   for (int row = -int{sprite.tiles_down}; row <= int{sprite.tiles_down}; ++row) {
     for (int column = -int{sprite.tiles_across}; column <= int{sprite.tiles_across}; ++column) {
-      svg << R"(<use href="#posed" x=")" << column * area.width << R"(" y=")" << row * area.height << R"("/>)";
+      svg << R"(<use href="#posed" x=")" << column * area.width << R"(" y=")" << row * area.height
+          << R"("/>)";
     }
   }
   svg << "</g></svg>";
@@ -87,7 +88,8 @@ Cel trim(const Cel& cel) {
   if (right == 0) return {};
   Cel trimmed = blank_cel(cel.left + left, cel.top + top, cel.left + right, cel.top + bottom);
   for (int y = top; y < bottom; ++y) {
-    trimmed.pixels.insert(trimmed.pixels.end(), row_of(cel, y).begin() + left, row_of(cel, y).begin() + right);
+    trimmed.pixels.insert(trimmed.pixels.end(), row_of(cel, y).begin() + left,
+                          row_of(cel, y).begin() + right);
   }
   return trimmed;
 }
@@ -108,9 +110,9 @@ Cel render_cel(const Drawing& drawing, const SpriteRecipe& sprite, int frame) {
   const Svg svg = parse_svg(drawing, sprite, pose, cel);
 
   cel.pixels.resize(static_cast<size_t>(cel.width) * static_cast<size_t>(cel.height));
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(cel.pixels.data()), CAIRO_FORMAT_ARGB32, cel.width, cel.height,
-      cel.width * 4);
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(cel.pixels.data()),
+                                          CAIRO_FORMAT_ARGB32, cel.width, cel.height, cel.width * 4);
   cairo_t* cairo = cairo_create(surface);
   const RsvgRectangle viewport = viewport_of(cel);
   const bool drawn = rsvg_handle_render_document(svg.get(), cairo, &viewport, nullptr) != 0;

@@ -144,7 +144,8 @@ SpriteRecipe Drawing::read_recipe(pugi::xml_node element) const {
   }
 
   recipe.shape = numbers(element, "polygon", 0);
-  if (!recipe.shape.empty() && (recipe.shape.size() < 6 || recipe.shape.size() > 16 || recipe.shape.size() % 2)) {
+  if (!recipe.shape.empty() &&
+      (recipe.shape.size() < 6 || recipe.shape.size() > 16 || recipe.shape.size() % 2)) {
     fail(element, "polygon needs from three to eight corners");
   }
   if (const std::vector<double> box = numbers(element, "box", 4); !box.empty()) {
@@ -188,7 +189,8 @@ void Drawing::apply_key(pugi::xml_node key, pugi::xml_node part, Moment moment) 
   const auto value = [&](const char* attribute, double otherwise) {
     return sample(key, attribute, moment).value_or(otherwise);
   };
-  std::vector<double> pivot = key.attribute("pivot") ? numbers(key, "pivot", 2) : numbers(part, "art:pivot", 2);
+  std::vector<double> pivot =
+      key.attribute("pivot") ? numbers(key, "pivot", 2) : numbers(part, "art:pivot", 2);
   pivot.resize(2);
   // A scale of exactly 0 is not a valid transform, and the part would be drawn at full size.
   const auto scale = [&](const char* axis) {
@@ -216,7 +218,8 @@ void Drawing::animate(pugi::xml_node stage, pugi::xml_node sprite, Moment moment
   };
   for (const char* list : {"with", "without"}) {
     for (const std::string_view name : split_words(sprite.attribute(list).value())) {
-      for (const pugi::xml_node part : needed_parts(sprite, name)) set_visible(part, list == std::string("with"));
+      for (const pugi::xml_node part : needed_parts(sprite, name))
+        set_visible(part, list == std::string("with"));
     }
   }
   // A shared motion may name parts that this creature lacks. The sprite's own keys may not.
@@ -250,7 +253,8 @@ std::string Drawing::pose(const SpriteRecipe& sprite, int frame) const {
   }
 
   const std::vector<std::string_view> shown = split_words(sprite.element.attribute("show").value());
-  const std::string figure(shown[static_cast<size_t>(frame) * shown.size() / static_cast<size_t>(sprite.frames)]);
+  const std::string figure(
+      shown[static_cast<size_t>(frame) * shown.size() / static_cast<size_t>(sprite.frames)]);
   if (parts_called(stage, figure).empty()) fail(sprite.element, "there is no group \"" + figure + "\"");
   pugi::xml_node posed = stage.append_child("g");
   posed.append_attribute("id") = "posed";

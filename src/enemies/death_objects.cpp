@@ -1,0 +1,55 @@
+#include "enemies/death_objects.h"
+
+#include "enemies/enemy_rules.h"
+
+namespace thistlewick {
+namespace {
+
+constexpr int kTumblingDepth = -10000;
+constexpr double kSinkingSpeed = 2;
+
+template <class Falling>
+KindBuilder define_falling(CatalogueBuilder& builder, const Falling& death) {
+  KindBuilder kind = builder.define(death.kind).sprite(death.sprite);
+  kind.on_create([death](World&, Instance& self) {
+    self.frame = 0;
+    self.animation_speed = death.animation_speed.value_or(self.animation_speed);
+    self.gravity = kEnemyGravity;
+    if (death.momentum != Momentum::kKept) self.hspeed = 0;
+    if (death.momentum == Momentum::kStopped) self.vspeed = 0;
+    if (death.momentum == Momentum::kSinks) self.vspeed = kSinkingSpeed;
+  });
+  if (death.holds_frame) {
+    kind.on_animation_end([frame = *death.holds_frame](World&, Instance& self) { self.frame = frame; });
+  }
+  return kind;
+}
+
+KindBuilder define_form(CatalogueBuilder& builder, const Corpse& corpse) {
+  KindBuilder kind = define_falling(builder, corpse);
+  lands_on(builder, kind, corpse.lands_on);
+  if (!corpse.stays_outside_room) kind.on_outside_room(destroy_self);
+  return kind;
+}
+
+KindBuilder define_form(CatalogueBuilder& builder, const TumblingDeath& death) {
+  return define_falling(builder, death)
+      .depth(kTumblingDepth)
+      .on_step([spin = death.spin](World&, Instance& self) { self.turn_by(spin); })
+      .on_outside_room(destroy_self);
+}
+
+KindBuilder define_form(CatalogueBuilder& builder, const BareDeath& death) {
+  return builder.define(death.kind)
+      .sprite(death.sprite)
+      .on_create([](World&, Instance& self) { self.frame = 0; })
+      .on_animation_end([](World&, Instance& self) { self.visible = false; });
+}
+
+}  // namespace
+
+KindBuilder define_death(CatalogueBuilder& builder, const Death& death) {
+  return std::visit([&](const auto& form) { return define_form(builder, form); }, death);
+}
+
+}  // namespace thistlewick

@@ -1,0 +1,90 @@
+#include "platform/photo.h"
+
+#include <SDL_image.h>
+
+#include "engine/file_error.h"
+#include "platform/renderer.h"
+
+namespace thistlewick {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface make_surface(Vec2 size) {
+  Surface surface(SDL_CreateRGBSurfaceWithFormat(0, nearest_int(size.x), nearest_int(size.y), 32,
+                                                 SDL_PIXELFORMAT_XRGB8888),
+                  SDL_FreeSurface);
+  if (!surface) throw std::runtime_error(SDL_GetError());
+  return surface;
+}
+
+SDL_Rect rect_of(const Box& box) {
+  const int left = nearest_int(box.left);
+  const int top = nearest_int(box.top);
+  return {left, top, nearest_int(box.right) - left, nearest_int(box.bottom) - top};
+}
+
+// Lists are drawn at full size on an easel, which keeps its textures from one list to the next.
+struct Easel {
+  Easel(const Catalogue& catalogue, const std::filesystem::path& assets, Vec2 size)
+      : extent(size),
+        surface(make_surface(size)),
+        target(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer),
+        renderer(target.get(), catalogue, assets) {}
+
+  Vec2 extent;
+  Surface surface;
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> target;
+  Renderer renderer;
+};
+
+}  // namespace
+
+struct Photo::Surfaces {
+  const Catalogue& catalogue;
+  std::filesystem::path assets;
+  Surface picture;
+  std::optional<Easel> easel;
+};
+
+Photo::Photo(const Catalogue& catalogue, const std::filesystem::path& assets, Vec2 size)
+    : surfaces_(std::make_unique<Surfaces>(Surfaces{catalogue, assets, make_surface(size)})) {}
+
+Photo::~Photo() = default;
+
+void Photo::paste(const DrawList& list, Vec2 extent, const Box& place) {
+  std::optional<Easel>& easel = surfaces_->easel;
+  if (!easel || easel->extent != extent) easel.emplace(surfaces_->catalogue, surfaces_->assets, extent);
+  SDL_SetRenderDrawColor(easel->target.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(easel->target.get());
+  easel->renderer.draw(list);
+  SDL_RenderFlush(easel->target.get());
+
+  // Halving step by step averages every pixel, which one large step would not.
+  SDL_Surface* source = easel->surface.get();
+  Surface halved(nullptr, SDL_FreeSurface);
+  while (source->w > 2 * place.width()) {
+    Surface smaller = make_surface({source->w / 2.0, source->h / 2.0});
+    SDL_SoftStretchLinear(source, nullptr, smaller.get(), nullptr);
+    halved = std::move(smaller);
+    source = halved.get();
+  }
+  const SDL_Rect target = rect_of(place);
+  SDL_SoftStretchLinear(source, nullptr, surfaces_->picture.get(), &target);
+}
+
+Colour Photo::colour_at(Vec2 point) const {
+  const SDL_Surface& picture = *surfaces_->picture;
+  const uint32_t pixel = static_cast<const uint32_t*>(
+      picture.pixels)[floor_int(point.y) * (picture.pitch / 4) + floor_int(point.x)];
+  return Colour::rgb(pixel >> 16U & 0xffU, pixel >> 8U & 0xffU, pixel & 0xffU);
+}
+
+void Photo::save(const std::filesystem::path& png) const {
+  const Surface opaque(SDL_ConvertSurfaceFormat(surfaces_->picture.get(), SDL_PIXELFORMAT_RGB24, 0),
+                       SDL_FreeSurface);
+  if (!opaque || IMG_SavePNG(opaque.get(), png.c_str()) != 0)
+    throw FileError(png.string(), "cannot be written");
+}
+
+}  // namespace thistlewick

@@ -1,0 +1,98 @@
+#include "platform/renderer.h"
+
+#include <SDL_image.h>
+
+#include "engine/file_error.h"
+
+namespace thistlewick {
+namespace {
+
+SDL_BlendMode mode_of(Blend blend) {
+  return std::array{SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_MOD,
+                    SDL_BLENDMODE_NONE}[static_cast<size_t>(blend)];
+}
+
+// Subtracting a colour is multiplying by its opposite, which every renderer can do.
+SDL_Color colour_of(Colour colour, double alpha, Blend blend) {
+  if (blend == Blend::kSubtract) colour.bits = ~colour.bits;
+  return {colour.red(), colour.green(), colour.blue(),
+          static_cast<Uint8>(nearest_int(std::clamp(alpha, 0.0, 1.0) * 255))};
+}
+
+SDL_FPoint point_of(Vec2 v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target, const Catalogue& catalogue, const std::filesystem::path& assets)
+    : target_(target), catalogue_(catalogue), art_(assets / "art"), textures_(catalogue.pages().size()) {}
+
+SDL_Texture* Renderer::texture(uint16_t page) {
+  if (!textures_[page]) {
+    const std::filesystem::path file = art_ / catalogue_.pages()[page].file;
+    textures_[page].reset(IMG_LoadTexture(target_, file.c_str()));
+    if (!textures_[page]) throw FileError(file.string(), "cannot be read");
+    SDL_SetTextureScaleMode(textures_[page].get(), scale_mode_);
+  }
+  return textures_[page].get();
+}
+
+void Renderer::set_smooth(bool smooth) {
+  const SDL_ScaleMode wanted = smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+  if (wanted == scale_mode_) return;
+  scale_mode_ = wanted;
+  for (const auto& texture : textures_) {
+    if (texture) SDL_SetTextureScaleMode(texture.get(), scale_mode_);
+  }
+}
+
+void Renderer::drop_textures() {
+  for (auto& texture : textures_) texture.reset();
+}
+
+void Renderer::draw(const DrawList& list) {
+  for (const auto& command : list.commands) {
+    if (const auto* sprite = std::get_if<SpriteDraw>(&command)) {
+      draw(*sprite);
+    } else {
+      draw(std::get<TrianglesDraw>(command), list.vertices);
+    }
+  }
+}
+
+void Renderer::draw(const SpriteDraw& sprite) {
+  const Look& look = sprite.look;
+  SDL_Texture* page = texture(sprite.page);
+  const SDL_Color colour = colour_of(look.tint, look.alpha, look.blend);
+  SDL_SetTextureColorMod(page, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(page, colour.a);
+  SDL_SetTextureBlendMode(page, mode_of(look.blend));
+
+  const SDL_Rect texels = {nearest_int(sprite.texel.x), nearest_int(sprite.texel.y),
+                           nearest_int(sprite.area.width()), nearest_int(sprite.area.height())};
+  const Box upright = reach_of(sprite.area, {.position = sprite.at, .scale = look.scale});
+  const SDL_FPoint corner = point_of(upright.top_left());
+  const SDL_FPoint size = point_of(upright.size());
+  const SDL_FRect place = {corner.x, corner.y, size.x, size.y};
+  const SDL_FPoint pivot = point_of(sprite.at - upright.top_left());
+  const int flip = (look.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (look.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(target_, page, &texels, &place, -std::fmod(look.angle, 360), &pivot,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::draw(const TrianglesDraw& triangles, const std::vector<Vertex>& vertices) {
+  batch_.clear();
+  for (const Vertex& vertex : std::span(vertices).subspan(triangles.first, triangles.count)) {
+    batch_.push_back(
+        {point_of(vertex.at), colour_of(vertex.colour, vertex.alpha, triangles.blend), point_of(vertex.uv)});
+  }
+  SDL_Texture* page = triangles.page == TrianglesDraw::kUntextured ? nullptr : texture(triangles.page);
+  if (page != nullptr) {
+    SDL_SetTextureColorMod(page, 255, 255, 255);
+    SDL_SetTextureAlphaMod(page, 255);
+    SDL_SetTextureBlendMode(page, mode_of(triangles.blend));
+  }
+  SDL_SetRenderDrawBlendMode(target_, mode_of(triangles.blend));
+  SDL_RenderGeometry(target_, page, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+}
+
+}  // namespace thistlewick

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/catalogue.h"
+#include "engine/draw_list.h"
+
+namespace thistlewick {
+
+// Draws draw lists with an SDL renderer. A page of an atlas is loaded when something on it is first drawn.
+class Renderer {
+ public:
+  Renderer(SDL_Renderer* target, const Catalogue& catalogue, const std::filesystem::path& assets);
+
+  void draw(const DrawList& list);
+  void set_smooth(bool smooth);
+  void drop_textures();
+
+ private:
+  struct DestroyTexture {
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+  };
+
+  SDL_Texture* texture(uint16_t page);
+  void draw(const SpriteDraw& sprite);
+  void draw(const TrianglesDraw& triangles, const std::vector<Vertex>& vertices);
+
+  SDL_Renderer* target_;
+  const Catalogue& catalogue_;
+  std::filesystem::path art_;
+  std::vector<std::unique_ptr<SDL_Texture, DestroyTexture>> textures_;
+  std::vector<SDL_Vertex> batch_;
+  SDL_ScaleMode scale_mode_ = SDL_ScaleModeNearest;
+};
+
+}  // namespace thistlewick

@@ -1,0 +1,166 @@
+// Looks at the game without hands and without a display. docs/playtesting.md describes the commands.
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/game.h"
+#include "core/game_state.h"
+#include "engine/file_error.h"
+#include "platform/folder_storage.h"
+#include "playtest/input_script.h"
+#include "playtest/monkey.h"
+#include "playtest/pictures.h"
+#include "playtest/report.h"
+
+namespace thistlewick::playtest {
+namespace {
+
+struct Arguments {
+  std::string room;
+  std::string input;
+  std::optional<int> frames;
+  uint64_t seed = 0;
+  std::vector<std::string> settings;
+  std::string folder;
+  bool trace = false;
+  std::string png;
+  std::string pattern;
+  MapOptions map;
+};
+
+class PrintedMessages : public Desktop {
+ public:
+  void show_message_and_wait(const std::string& text) override { show_message(text); }
+  void show_message(const std::string& text) override { std::cerr << text << '\n'; }
+};
+
+void apply_setting(World& world, const std::string& setting) {
+  const size_t equals = std::min(setting.find('='), setting.size());
+  double* field = game_state(world).field(setting.substr(0, equals));
+  const std::optional<double> value = parse_number(setting.substr(std::min(equals + 1, setting.size())));
+  if (field == nullptr || !value)
+    throw std::runtime_error("--set " + setting + ": not FIELD=NUMBER for a field of the state");
+  *field = *value;
+}
+
+World start(const Arguments& arguments) {
+  auto catalogue = std::make_shared<Catalogue>(load_catalogue(find_assets()));
+  const int room = choose_room(*catalogue, arguments.room.empty() ? "0" : arguments.room);
+  Services services = {.storage = std::make_shared<MemoryStorage>(),
+                       .desktop = std::make_shared<PrintedMessages>()};
+  if (!arguments.folder.empty()) services.storage = std::make_shared<FolderStorage>(arguments.folder);
+
+  World world = prepare_game(catalogue, services, arguments.seed, room);
+  for (const std::string& setting : arguments.settings) apply_setting(world, setting);
+  world.start(room);
+  // The first room has just put the defaults back.
+  for (const std::string& setting : arguments.settings) {
+    if (room == 0) apply_setting(world, setting);
+  }
+  return world;
+}
+
+void list_kinds() {
+  const Catalogue catalogue = load_catalogue(find_assets());
+  for (const Kind& kind : catalogue.kinds()) {
+    std::cout << kind.name << ' ' << (kind.parent ? catalogue.kind(kind.parent).name : "-") << ' '
+              << (kind.sprite ? catalogue.sprite(kind.sprite).name : "-") << '\n';
+  }
+}
+
+void list_rooms() {
+  const Catalogue catalogue = load_catalogue(find_assets());
+  for (const auto& [number, room] : catalogue.rooms()) std::cout << number << ' ' << room.name << '\n';
+}
+
+void run(const Arguments& arguments) {
+  constexpr int kFramesAfterInput = 60;
+  const InputScript script = arguments.input.empty() ? InputScript() : InputScript::load(arguments.input);
+  World world = start(arguments);
+  world.set_makes_picture(!arguments.png.empty());
+  const int frames = arguments.frames.value_or(script.last_frame() + kFramesAfterInput);
+  while (world.frame_count() < frames && !world.has_ended()) {
+    world.frame(script.events_at(world.frame_count() + 1));
+    if (arguments.trace) std::cout << report(world) << '\n';
+  }
+  if (!arguments.trace) std::cout << report(world) << '\n';
+  if (!arguments.png.empty()) save_screenshot(world, arguments.png);
+}
+
+void draw_map(const Arguments& arguments) {
+  World world = start(arguments);
+  save_map(world, arguments.map, arguments.png);
+}
+
+// Quitting the game only starts it again.
+void let_monkey_play(const Arguments& arguments) {
+  const World fresh = start(arguments);
+  World world = fresh;
+  Monkey monkey(arguments.seed);
+  for (int frame = 0; frame < arguments.frames.value_or(10000); ++frame) {
+    if (world.has_ended()) world = fresh;
+    world.frame(monkey.next_input(world));
+  }
+  std::cout << report(world) << '\n';
+}
+
+void add_commands(CLI::App& app, Arguments& arguments) {
+  const auto command = [&](const char* name, const char* description, void (*action)(const Arguments&)) {
+    return app.add_subcommand(name, description)->callback([action, &arguments] { action(arguments); });
+  };
+  const auto add_room = [&](CLI::App* to) {
+    return to->add_option("ROOM", arguments.room, "A number, a name or a .tmx file");
+  };
+  const auto add_length = [&](CLI::App* to) {
+    to->add_option("--frames", arguments.frames, "How many frames to play")->check(CLI::NonNegativeNumber);
+    to->add_option("--seed", arguments.seed, "The seed of the run");
+  };
+
+  app.add_subcommand("kinds", "List the kinds: name, parent, sprite")->callback(list_kinds);
+  app.add_subcommand("rooms", "List the rooms: number, name")->callback(list_rooms);
+
+  CLI::App* play = command("run", "Play a room and print the outcome as JSON", run);
+  add_room(play)->required();
+  add_length(play);
+  play->add_option("--input", arguments.input, "An input file");
+  play->add_option("--set", arguments.settings, "FIELD=VALUE of the game state")->allow_extra_args(false);
+  play->add_option("--dir", arguments.folder, "The folder of the save file")->check(CLI::ExistingDirectory);
+  play->add_flag("--trace", arguments.trace, "Print after every frame");
+  play->add_option("--shot", arguments.png, "Save the last frame as a PNG");
+
+  CLI::App* map = command("map", "Draw a whole room", draw_map);
+  add_room(map)->required();
+  map->add_option("PNG", arguments.png)->required();
+  map->add_flag("--boxes", arguments.map.boxes, "Add collision shapes, markers and a ruler");
+  map->add_option("--scale", arguments.map.scale, "Pixels of picture per pixel of room")
+      ->check(CLI::Range(0.05, 1.0));
+
+  CLI::App* sheet = command("sheet", "Draw sprites frame by frame", [](const Arguments& given) {
+    save_sheet(load_catalogue(find_assets()), given.pattern, given.png);
+  });
+  sheet->add_option("PATTERN", arguments.pattern, "Sprite names, with * and ?")->required();
+  sheet->add_option("PNG", arguments.png)->required();
+
+  CLI::App* monkey = command("monkey", "Play with random keys, touches and taps", let_monkey_play);
+  add_room(monkey);
+  add_length(monkey);
+}
+
+}  // namespace
+}  // namespace thistlewick::playtest
+
+int main(int argc, char** argv) {
+  constexpr int kMistake = 2;
+  thistlewick::playtest::Arguments arguments;
+  CLI::App app("Plays Thistlewick without a window.");
+  try {
+    thistlewick::playtest::add_commands(app, arguments);
+    app.require_subcommand(1)->parse(argc, argv);
+    return 0;
+  } catch (const CLI::Success& request) {
+    return app.exit(request);
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return kMistake;
+  }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/world.h"
+
+namespace thistlewick::playtest {
+
+void save_screenshot(const World& world, const std::filesystem::path& png);
+
+struct MapOptions {
+  bool boxes = false;  // collision shapes and markers
+  double scale = 0;    // 0 chooses one that suits the room
+};
+// The whole room as it stands. A long room is cut into rows.
+void save_map(World& world, const MapOptions& options, const std::filesystem::path& png);
+
+// The sprites whose names match a shell pattern, frame by frame, with origin and collision shape.
+void save_sheet(const Catalogue& catalogue, const std::string& pattern, const std::filesystem::path& png);
+
+}  // namespace thistlewick::playtest
