@@ -33,23 +33,10 @@ void define_coins(CatalogueBuilder& builder) {
 }
 
 void define_jump_bonus(CatalogueBuilder& builder) {
-  constexpr int kFramesBeforeHoming = 15;
   constexpr int kPopupFrames = 30;
   const auto spin = [](World&, Instance& self) { self.turn_by(kBonusSpin); };
 
-  builder.define("blue_bonus_o")
-      .sprite("blue_bonus_s")
-      .on_create([](World&, Instance& self) {
-        self.gravity = 0.4;
-        self.vspeed = -7;
-        self.set_alarm(0, kFramesBeforeHoming);
-      })
-      .on_alarm(0,
-                [](World& world, Instance& self) {
-                  head_for_witch(world, self, kHomingSpeed);
-                  self.set_alarm(0, 1);
-                })
-      .on_step(spin);
+  define_drop(builder, "blue_bonus_o", "blue_bonus_s").on_step(spin);
 
   builder.define("jump_plus_o")
       .sprite("jump_plus_s")
@@ -71,6 +58,23 @@ void define_jump_bonus(CatalogueBuilder& builder) {
 
 void head_for_witch(World& world, Instance& self, double speed) {
   if (const Instance* witch = find_witch(world)) self.head_for(witch->position(), speed);
+}
+
+KindBuilder define_drop(CatalogueBuilder& builder, const Name& name, const Name& sprite) {
+  constexpr double kToss = -7;
+  constexpr double kGravity = 0.4;
+  constexpr int kFramesBeforeHoming = 15;
+  return builder.define(name)
+      .sprite(sprite)
+      .on_create([](World&, Instance& self) {
+        self.gravity = kGravity;
+        self.vspeed = kToss;
+        self.set_alarm(0, kFramesBeforeHoming);
+      })
+      .on_alarm(0, [](World& world, Instance& self) {
+        head_for_witch(world, self, kHomingSpeed);
+        self.set_alarm(0, 1);
+      });
 }
 
 void take_coin(World& world, Instance& /*witch*/, Instance& coin) {

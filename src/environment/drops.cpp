@@ -1,11 +1,19 @@
+#include "core/pickups.h"
+#include "core/witch.h"
 #include "environment/environment.h"
 
 namespace thistlewick {
 
 void define_drops(CatalogueBuilder& builder) {
-  builder.define("box_coin").sprite("yellow_coin");
-  builder.define("livebox_heart_o").sprite("lives_sprite");
-  builder.define("livecol_o").sprite("livecollect_sprite").on_animation_end(destroy_self);
+  constexpr double kHeartSpin = -3;
+  define_drop(builder, "box_coin", "yellow_coin");
+  define_drop(builder, "livebox_heart_o", "lives_sprite").on_step([](World&, Instance& self) {
+    self.turn_by(kHeartSpin);
+  });
+  builder.define("livecol_o")
+      .sprite("livecollect_sprite")
+      .depth(kWitchDepth - 1)
+      .on_animation_end(destroy_self);
 }
 
 }  // namespace thistlewick

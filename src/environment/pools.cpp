@@ -1,0 +1,213 @@
+// A pool makes the water, lava or sand of its room, draws it, and lets it act on the witch.
+
+#include "environment/pools.h"
+
+#include "core/game_state.h"
+#include "core/witch.h"
+#include "environment/environment.h"
+#include "environment/liquid_drawing.h"
+#include "environment/splash.h"
+
+namespace thistlewick {
+namespace {
+
+struct Names : NameList {
+  SpriteId narrow_lava = sprite("lava_narrow_s");
+  SpriteId lava = sprite("lava_s");
+  SpriteId wide_lava = sprite("lava_wide_s");
+  SpriteId crust = sprite("lava_crust_s");
+  SpriteId sand = sprite("quicksand_s");
+};
+
+void draw_water(const Names& /*names*/, Canvas& canvas, Instance& body) {
+  // Taking away red and green turns what lies behind it blue.
+  liquid_draw(canvas, body, {Colour::rgb(63, 45, 0), Colour::rgb(119, 158, 0), 0.5, 0.5, Blend::kSubtract});
+  liquid_draw_surface(canvas, body, 0, {.top_alpha = 0.5, .bottom_alpha = 0.5});
+}
+
+// The texture is stretched over the whole body, and the bodies range from a cauldron to a sea.
+SpriteId lava_texture(const Names& names, double width) {
+  constexpr double kNarrowUpTo = 1500;
+  constexpr double kWideFrom = 8000;
+  if (width <= kNarrowUpTo) return names.narrow_lava;
+  return width < kWideFrom ? names.lava : names.wide_lava;
+}
+
+void draw_lava(const Names& names, Canvas& canvas, Instance& body) {
+  constexpr double kCrustThickness = 32;
+  liquid_draw_texture(canvas, body, lava_texture(names, liquid_get_width(body)), 0,
+                      {.top_alpha = 0.9, .bottom_alpha = 0.9});
+  liquid_draw(canvas, body, {kYellow, kYellow, 0, 1, Blend::kAdd});
+  liquid_draw_surface_texture(canvas, body, names.crust, -kCrustThickness / 2, kCrustThickness,
+                              {.bottom_alpha = 0, .blend = Blend::kAdd});
+}
+
+void draw_sand(const Names& names, Canvas& canvas, Instance& body) {
+  liquid_draw_texture(canvas, body, names.sand, 0, {.top = kYellow, .bottom = kOrange});
+}
+
+struct Fall {
+  double cap;
+  double gravity;
+};
+
+constexpr Fall kFallOutside = {.cap = 13, .gravity = 0.66};
+
+struct Substance {
+  LiquidSettings settings;
+  Fall fall_inside;
+  SplashStyle splash;
+  void (*draw)(const Names&, Canvas&, Instance& body);
+};
+
+constexpr Substance kWater = {.settings = {.nodes = 12,
+                                           .spring = 6,
+                                           .friction = 2,
+                                           .factor = 0.5,
+                                           .wave_amount = 2,
+                                           .wave_speed = 6,
+                                           .bubbles = 2,
+                                           .bubble_speed = 1.125,
+                                           .bubble_size = 3,
+                                           .bubble_life = 5},
+                              .fall_inside = {.cap = 17, .gravity = 0.11},
+                              .splash = kWaterSplash,
+                              .draw = draw_water};
+
+constexpr Substance lava_with_nodes(double nodes) {
+  return {.settings =
+              {.nodes = nodes, .spring = 16, .friction = 5, .wave = true, .wave_amount = 2, .wave_speed = 8},
+          .fall_inside = kWater.fall_inside,
+          .splash = kLavaSplash,
+          .draw = draw_lava};
+}
+constexpr Substance kLava = lava_with_nodes(15);
+constexpr Substance kLavaSea = lava_with_nodes(64);
+
+constexpr Substance kSand = {.settings = {.nodes = 15, .spring = 5, .friction = 5, .wave_speed = 8},
+                             .fall_inside = {.cap = 2, .gravity = 0.11},
+                             .splash = kSandSplash,
+                             .draw = draw_sand};
+
+// Each does all that the ones before it do.
+enum class Effect { kNone, kSplashes, kSlowsHerFall, kHurts };
+
+struct Basin {
+  double x = 0;
+  double y = 0;
+  double width = 0;
+  double height = 0;
+  const SplashStyle* own_splash = nullptr;
+};
+
+struct Pool {
+  const char* name;
+  const Substance& substance;
+  Effect effect;
+  std::vector<Basin> basins;
+};
+
+const Pool kPools[] = {
+    {"objectcreateWater", kWater, Effect::kSlowsHerFall, {{0, 470, 2178, 470}}},
+    {"objcreatewaterRF1",
+     kWater,
+     Effect::kSlowsHerFall,
+     {{864, 1696, 3504, 310}, {4848, 1696, 4672, 310}, {11280, 1696, 224, 310}, {12480, 1696, 2343, 310}}},
+    {"objcreateLava",
+     kLava,
+     Effect::kHurts,
+     {{600, 1140, 1000, 210}, {0, 2208, 475, 400}, {0, 2830, 4000, 170}}},
+    {"lava_fire_3",
+     kLava,
+     Effect::kHurts,
+     {{544, 1568, 272, 450},
+      {1120, 1568, 304, 450},
+      {1840, 1568, 327, 450},
+      {2608, 1568, 2440, 450},
+      {6000, 1568, 3888, 450},
+      {12304, 1568, 2256, 450}}},
+    {"lava_fireland1", kLavaSea, Effect::kSplashes, {{-20, 1500, 22000, 600}}},
+    {"lava_fireland4", kLavaSea, Effect::kSplashes, {{-20, 1675, 22000, 600}}},
+    {"lava_fire_load", kLava, Effect::kNone, {{800, 1090, 1200, 450}}},
+    {"lava_fire_menue", kLava, Effect::kNone, {{-20, 610, 1340, 250}}},
+    {"lava_fire_boss", kLava, Effect::kHurts, {{1920, 880, 2150, 650}}},
+    {"OCreateLavaPY1", kSand, Effect::kHurts, {{2528, 1456, 4080, 550}}},
+    {"createtreibsanddes1",
+     kSand,
+     Effect::kHurts,
+     {{0, 1460, 864, 660},
+      {1424, 1460, 1776, 660, &kLavaSplash},
+      {3888, 1460, 1488, 660},
+      {6256, 1480, 928, 660}}},
+};
+
+std::vector<Handle>& bodies_of(Instance& pool) { return pool.fields<PoolFields>().liquid; }
+
+void fill(World& world, Instance& self, const Pool& pool) {
+  for (const Basin& basin : pool.basins) {
+    const Box area = Box::sized(basin.x, basin.y, basin.width, basin.height);
+    bodies_of(self).push_back(liquid_create(world, area, pool.substance.settings).handle());
+  }
+}
+
+// Null for a body that another pool made.
+const SplashStyle* splash_of(Instance& self, const Pool& pool, const Instance& body) {
+  for (size_t i = 0; i < pool.basins.size(); ++i) {
+    if (bodies_of(self)[i] != body.handle()) continue;
+    return pool.basins[i].own_splash != nullptr ? pool.basins[i].own_splash : &pool.substance.splash;
+  }
+  return nullptr;
+}
+
+void act_on_witch(World& world, Instance& self, const Pool& pool) {
+  Instance* witch = find_witch(world);
+  if (witch == nullptr) return;
+  PlayerInterface& her = player(*witch);
+
+  if (Instance* body = liquid_just_crossed(world, *witch, her)) {
+    double& vy = entity(*witch).vy;
+    liquid_apply_force_x(*body, witch->x(), vy / 2);
+    if (const SplashStyle* style = splash_of(self, pool, *body)) {
+      splash_through_surface(world, *body, witch->x(), vy, *style);
+    }
+    if (her.lqd) vy /= 2;
+  }
+  if (pool.effect >= Effect::kSlowsHerFall) {
+    const Fall fall = her.lqd ? pool.substance.fall_inside : kFallOutside;
+    her.vyMax = fall.cap;
+    her.gravNorm = fall.gravity;
+  }
+  if (pool.effect == Effect::kHurts && her.lqd && hit_witch(world, *witch, Spark::kWithout)) {
+    if (counters(world).lives < 0) world.restart_room();
+  }
+}
+
+void draw_bodies(World& world, Instance& self, Canvas& canvas, const Substance& substance) {
+  for (const Handle handle : bodies_of(self)) {
+    if (Instance* body = world.find(handle)) substance.draw(world.names<Names>(), canvas, *body);
+  }
+}
+
+}  // namespace
+
+bool pool_owns(World& world, KindId pool, const Instance& body) {
+  bool owns = false;
+  world.for_each(
+      pool, [&](Instance& owner) { owns = owns || std::ranges::count(bodies_of(owner), body.handle()) > 0; });
+  return owns;
+}
+
+void define_pools(CatalogueBuilder& builder) {
+  builder.resolve<Names>();
+  for (const Pool& pool : kPools) {
+    KindBuilder kind = builder.define(pool.name).depth(kLiquidDepth);
+    kind.on_create([&pool](World& world, Instance& self) { fill(world, self, pool); });
+    kind.on_draw([&pool](World& world, Instance& self, Canvas& canvas) {
+      draw_bodies(world, self, canvas, pool.substance);
+    });
+    if (pool.effect == Effect::kNone) continue;
+    kind.on_step([&pool](World& world, Instance& self) { act_on_witch(world, self, pool); });
+  }
+}
+
+}  // namespace thistlewick
