@@ -5,14 +5,13 @@
 namespace thistlewick {
 namespace {
 
-constexpr int kTumblingDepth = -10000;
 constexpr double kSinkingSpeed = 2;
 
 template <class Falling>
-KindBuilder define_falling(CatalogueBuilder& builder, const Falling& death) {
+KindBuilder define_falling(CatalogueBuilder& builder, const Falling& death, int first_frame) {
   KindBuilder kind = builder.define(death.kind).sprite(death.sprite);
-  kind.on_create([death](World&, Instance& self) {
-    self.frame = 0;
+  kind.on_create([death, first_frame](World&, Instance& self) {
+    self.frame = first_frame;
     self.animation_speed = death.animation_speed.value_or(self.animation_speed);
     self.gravity = kEnemyGravity;
     if (death.momentum != Momentum::kKept) self.hspeed = 0;
@@ -26,16 +25,18 @@ KindBuilder define_falling(CatalogueBuilder& builder, const Falling& death) {
 }
 
 KindBuilder define_form(CatalogueBuilder& builder, const Corpse& corpse) {
-  KindBuilder kind = define_falling(builder, corpse);
+  KindBuilder kind = define_falling(builder, corpse, 0).depth(corpse.depth);
   lands_on(builder, kind, corpse.lands_on);
   if (!corpse.stays_outside_room) kind.on_outside_room(destroy_self);
   return kind;
 }
 
 KindBuilder define_form(CatalogueBuilder& builder, const TumblingDeath& death) {
-  return define_falling(builder, death)
-      .depth(kTumblingDepth)
-      .on_step([spin = death.spin](World&, Instance& self) { self.turn_by(spin); })
+  return define_falling(builder, death, death.first_frame)
+      .depth(kInFrontOfAll)
+      .on_step([death](World&, Instance& self) {
+        self.turn_by(death.spin_mirrors ? death.spin * sign(self.xscale()) : death.spin);
+      })
       .on_outside_room(destroy_self);
 }
 

@@ -8,6 +8,8 @@
 // The states that enemies end in. None of them touches the witch or drops anything.
 namespace thistlewick {
 
+inline constexpr int kInFrontOfAll = -10000;
+
 // What a death object makes of the motion that the enemy had.
 enum class Momentum {
   kKept,
@@ -25,6 +27,7 @@ struct Corpse {
   std::optional<int> holds_frame;  // without one it keeps looping
   Grounds lands_on;
   bool stays_outside_room = false;
+  int depth = 0;
 };
 
 // Falls through everything, in front of it all.
@@ -35,6 +38,8 @@ struct TumblingDeath {
   std::optional<double> animation_speed;
   std::optional<int> holds_frame;
   double spin = 0;
+  bool spin_mirrors = false;  // it turns the other way while it faces left
+  int first_frame = 0;
 };
 
 // Drifts on as the enemy did while its animation plays once, which ends in nothing to see.

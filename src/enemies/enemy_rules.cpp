@@ -28,9 +28,14 @@ void start_enemy(World& world, Instance& self, const Start& start) {
   self.gravity = start.gravity;
 }
 
-bool try_stomp(World& world, Instance& self, Instance& witch, const Stomp& stomp, KindId death) {
+bool try_bounce(World& world, const Instance& self, Instance& witch, const Stomp& stomp) {
   if (!lands_on_it(self, witch, stomp)) return false;
   bounce_off(world, witch, stomp.bounce);
+  return true;
+}
+
+bool try_stomp(World& world, Instance& self, Instance& witch, const Stomp& stomp, KindId death) {
+  if (!try_bounce(world, self, witch, stomp)) return false;
   world.change_kind(self, death);
   return true;
 }
@@ -45,8 +50,7 @@ bool try_multi_stomp(World& world, Instance& self, Instance& witch, double bounc
 }
 
 bool try_spiked_stomp(World& world, Instance& self, Instance& witch, const Stomp& stomp) {
-  if (!lands_on_it(self, witch, stomp)) return false;
-  bounce_off(world, witch, stomp.bounce);
+  if (!try_bounce(world, self, witch, stomp)) return false;
   hit_witch(world, witch, Spark::kWithout);
   return true;
 }
@@ -55,6 +59,7 @@ bool strike(World& world, const Instance& self, Instance& witch, const Hit& hit)
   if (!hit_witch(world, witch, hit.spark)) return false;
   if (hit.knocks_back && std::abs(self.xscale()) == 1) entity(witch).vx = kKnockBack * self.xscale();
   if (hit.lifts) entity(witch).vy = -kLift;
+  if (hit.is_heard) world.play_sound(world.names<EnemyNames>().hit_sound, kHighPriority);
   return true;
 }
 

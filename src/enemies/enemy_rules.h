@@ -15,6 +15,7 @@ inline constexpr double kEnemyGravity = 0.4;
 
 struct EnemyNames : NameList {
   SoundId stomp_sound = sound("snd_onenemy");
+  SoundId hit_sound = sound("snd_playerhit");
 };
 
 // The creation step of a first state.
@@ -35,6 +36,8 @@ struct Stomp {
 
 // Each says whether she came down on it. The first makes it change into its death object.
 bool try_stomp(World& world, Instance& self, Instance& witch, const Stomp& stomp, KindId death);
+// Costs neither of them anything.
+bool try_bounce(World& world, const Instance& self, Instance& witch, const Stomp& stomp);
 // Costs it one hit point.
 bool try_multi_stomp(World& world, Instance& self, Instance& witch, double bounce);
 // Costs her a life.
@@ -47,9 +50,11 @@ struct Hit {
   Spark spark = Spark::kWith;
   bool knocks_back = false;  // the way that the enemy faces
   bool lifts = false;
+  bool is_heard = false;
 };
 inline constexpr Hit kPlainHit = {};
 inline constexpr Hit kSparklessHit = {.spark = Spark::kWithout};
+inline constexpr Hit kTossingHit = {.knocks_back = true, .lifts = true};
 
 bool strike(World& world, const Instance& self, Instance& witch, const Hit& hit);
 void strikes_on_touch(KindBuilder kind, const Hit& hit);
