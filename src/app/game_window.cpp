@@ -1,0 +1,98 @@
+#include "app/game_window.h"
+
+#include <thread>
+#include <utility>
+
+#include "app/message_box.h"
+#include "app/room_art.h"
+#include "core/transition.h"
+#include "platform/frame_pacer.h"
+#include "platform/web_browser.h"
+
+namespace thistlewick {
+namespace {
+
+using Type = InputEvent::Type;
+
+constexpr int kMessageFrames = 3 * World::kDefaultFrameRate;
+constexpr Vec2 kPassingMessageAt = {kScreen.centre().x, 70};
+
+bool dismisses_message(const InputEvent& event) {
+  return event.type == Type::kKeyDown || event.type == Type::kPadDown || event.type == Type::kTouchUp;
+}
+
+}  // namespace
+
+GameWindow::GameWindow(const Catalogue& catalogue, const std::filesystem::path& assets)
+    : catalogue_(catalogue), window_(catalogue, assets), speakers_(catalogue.sounds()) {}
+
+void GameWindow::run(World& world) {
+  FramePacer pacer(FramePacer::Clock::now());
+  while (!world.has_ended() && !devices_.asked_to_quit()) {
+    load_art(world);
+    std::vector<InputEvent> events = poll();
+    // What came up while a message was waiting must not stay down.
+    if (std::exchange(missed_input_, false)) events.insert(events.begin(), {Type::kFocusLost});
+    focus_.steer(world.room().number, find_witch(world) ? std::vector<TapTarget>() : world.tap_targets(), events);
+    world.frame(events);
+    speakers_.play(world.sounds());
+    show(world);
+    std::this_thread::sleep_until(pacer.next_frame_due(FramePacer::Clock::now(), world.frame_rate));
+  }
+}
+
+std::vector<InputEvent> GameWindow::poll() {
+  std::vector<InputEvent> events = devices_.poll(window_.size());
+  if (std::ranges::count(events, Type::kPicturesLost, &InputEvent::type) > 0) {
+    window_.drop_textures();
+    room_loaded_ = nullptr;
+  }
+  return events;
+}
+
+// All the art would not fit in memory, and loading some in mid-level would be felt. So it is swapped as a room
+// begins, while the wipe hides the wait.
+void GameWindow::load_art(const World& world) {
+  if (room_loaded_ == &world.room() && texture_flushes_ == world.display.texture_flushes) return;
+  room_loaded_ = &world.room();
+  texture_flushes_ = world.display.texture_flushes;
+  window_.renderer().keep_only(pages_for(catalogue_, world.room()));
+}
+
+void GameWindow::show(const World& world) {
+  overlay_.clear();
+  Canvas canvas(catalogue_, &overlay_, kScreen);
+  if (!is_transition_running(world)) focus_.draw(canvas);
+  if (message_frames_left_ > 0) {
+    --message_frames_left_;
+    draw_message_box(canvas, core_names(world).small_font, message_, kPassingMessageAt);
+  }
+  window_.show(world.display, {&world.picture(), &overlay_});
+}
+
+void GameWindow::show_message_and_wait(const std::string& text) {
+  DrawList picture;
+  Canvas canvas(catalogue_, &picture, kScreen);
+  const SpriteId font = catalogue_.names<CoreNames>().small_font;
+  canvas.rectangle(kScreen, {kPlum});
+  draw_message_box(canvas, font, text, kScreen.centre());
+  canvas.text(font, "OK", kScreen.centre() + Vec2{0, 70}, Align::kCentre, kGold);
+
+  FramePacer pacer(FramePacer::Clock::now());
+  while (std::ranges::none_of(poll(), dismisses_message) && !devices_.asked_to_quit()) {
+    window_.show({}, {&picture});
+    std::this_thread::sleep_until(pacer.next_frame_due(FramePacer::Clock::now(), World::kDefaultFrameRate));
+  }
+  missed_input_ = true;
+}
+
+void GameWindow::show_message(const std::string& text) {
+  message_ = text;
+  message_frames_left_ = kMessageFrames;
+}
+
+void GameWindow::open_web_page(const std::string& address) {
+  if (!open_in_browser(address)) show_message(address);
+}
+
+}  // namespace thistlewick

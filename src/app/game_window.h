@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/menu_focus.h"
+#include "platform/devices.h"
+#include "platform/speakers.h"
+#include "platform/window.h"
+
+namespace thistlewick {
+
+// Runs a world in a window, with sound and real devices, and is the desktop that the world talks to.
+class GameWindow : public Desktop {
+ public:
+  GameWindow(const Catalogue& catalogue, const std::filesystem::path& assets);
+
+  // Until the game ends or the window is closed.
+  void run(World& world);
+
+  void show_message_and_wait(const std::string& text) override;
+  void show_message(const std::string& text) override;
+  void open_web_page(const std::string& address) override;
+
+ private:
+  std::vector<InputEvent> poll();
+  void load_art(const World& world);
+  void show(const World& world);
+
+  const Catalogue& catalogue_;
+  Window window_;
+  Devices devices_;
+  Speakers speakers_;
+  MenuFocus focus_;
+  DrawList overlay_;
+  std::string message_;
+  int message_frames_left_ = 0;
+  bool missed_input_ = false;
+  const Room* room_loaded_ = nullptr;
+  int texture_flushes_ = 0;
+};
+
+}  // namespace thistlewick

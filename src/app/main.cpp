@@ -1,0 +1,47 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <random>
+
+#include "app/game.h"
+#include "app/game_window.h"
+#include "platform/folder_storage.h"
+
+namespace thistlewick {
+namespace {
+
+constexpr int kExitMistake = 2;
+
+constexpr const char* kControls = R"(Keyboard: arrows run and jump, space casts and sprints, Enter or P pauses, backspace goes back.
+Gamepad:  stick or d-pad runs, A jumps, B sprints, X casts, Start pauses, Back goes back.
+In menus, tap or click, or move the highlight and press Enter, space or A.
+Progress is kept in the file "savegame" in the working folder.)";
+
+void play(const std::string& room) {
+  const std::filesystem::path assets = find_assets();
+  const auto catalogue = std::make_shared<Catalogue>(load_catalogue(assets));
+  const int first_room = choose_room(*catalogue, room);
+  const auto window = std::make_shared<GameWindow>(*catalogue, assets);
+  const Services services = {.storage = std::make_shared<FolderStorage>("."), .desktop = window};
+  World world = start_game(catalogue, services, std::random_device()(), first_room);
+  window->run(world);
+}
+
+}  // namespace
+}  // namespace thistlewick
+
+int main(int argc, char** argv) try {
+  CLI::App command("Thistlewick: a young witch, six spells, nine worlds.", "thistlewick");
+  std::string room = "0";
+  command.add_option("--room", room, "Start in this room: a number, a name or a .tmx file")->option_text("ROOM");
+  command.set_version_flag("--version", "Thistlewick " THISTLEWICK_VERSION);
+  command.footer(thistlewick::kControls);
+  try {
+    command.parse(argc, argv);
+  } catch (const CLI::Success& answered) {
+    return command.exit(answered);
+  }
+  thistlewick::play(room);
+} catch (const std::exception& error) {
+  std::cerr << "thistlewick: " << error.what() << '\n';
+  return thistlewick::kExitMistake;
+}

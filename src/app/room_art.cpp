@@ -1,0 +1,34 @@
+#include "app/room_art.h"
+
+#include <set>
+
+namespace thistlewick {
+namespace {
+
+// The witch, her spells, the pickups and the overlays, which can turn up in any level.
+constexpr std::string_view kAtlasesOfEveryLevel = "core.";
+
+std::string_view atlas_of(const Page& page) { return std::string_view(page.file).substr(0, page.file.rfind('/')); }
+
+}  // namespace
+
+// A creature's other states and its shots share an atlas with the sprite that it is placed with.
+std::vector<bool> pages_for(const Catalogue& catalogue, const Room& room) {
+  std::set<std::string_view> atlases;
+  const auto add = [&](SpriteId sprite) {
+    if (sprite) atlases.insert(atlas_of(catalogue.pages()[catalogue.sprite(sprite).cel(0).page]));
+  };
+  add(room.sky);
+  add(room.door);
+  for (const Layer& layer : room.layers) add(layer.sprite);
+  for (const Scenery& scenery : room.scenery) add(scenery.sprite);
+  for (const Placement& placement : room.placements) add(catalogue.kind(placement.kind).sprite);
+
+  std::vector<bool> wanted;
+  for (const Page& page : catalogue.pages()) {
+    wanted.push_back(atlases.contains(atlas_of(page)) || (room.is_level && page.file.starts_with(kAtlasesOfEveryLevel)));
+  }
+  return wanted;
+}
+
+}  // namespace thistlewick

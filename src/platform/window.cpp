@@ -1,0 +1,100 @@
+#include "platform/window.h"
+
+#include <utility>
+
+namespace thistlewick {
+namespace {
+
+constexpr int kWidth = static_cast<int>(kScreen.width());
+constexpr int kHeight = static_cast<int>(kScreen.height());
+
+std::runtime_error no_window(const std::string& reason) {
+  return std::runtime_error("cannot open a window: " + reason);
+}
+
+template <class T>
+T* made(T* thing) {
+  if (thing == nullptr) throw no_window(SDL_GetError());
+  return thing;
+}
+
+}  // namespace
+
+Box letterbox(Vec2 window_size) {
+  const double scale = std::min(window_size.x / kScreen.width(), window_size.y / kScreen.height());
+  const Vec2 size = {std::ceil(kScreen.width() * scale - approx::kTolerance),
+                     std::ceil(kScreen.height() * scale - approx::kTolerance)};
+  return Box::sized(std::floor((window_size.x - size.x) / 2), std::floor((window_size.y - size.y) / 2), size.x,
+                    size.y);
+}
+
+Window::Video::Video() {
+  // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw no_window("there is no display");
+}
+
+Window::Video::~Video() { SDL_Quit(); }
+
+Window::Window(const Catalogue& catalogue, const std::filesystem::path& assets)
+    : window_(made(SDL_CreateWindow("Thistlewick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
+                                    kHeight, SDL_WINDOW_RESIZABLE))),
+      target_(made(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE))),
+      renderer_(target_.get(), catalogue, assets) {
+  SDL_SetWindowMinimumSize(window_.get(), kWidth / 4, kHeight / 4);
+  // The game takes no text, and an input method would keep keys from it.
+  SDL_StopTextInput();
+}
+
+Vec2 Window::size() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+void Window::show(const Display& display, std::initializer_list<const DrawList*> lists) {
+  resize_if_asked(display);
+  if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0) return;
+
+  // Tiles that were scaled one by one would show seams, so the picture is drawn at its own size first.
+  const bool is_scaled = size() != kScreen.size();
+  if (is_scaled) SDL_SetRenderTarget(target_.get(), stage());
+  clear(kBlack);
+  renderer_.set_smooth(display.smooth_textures);
+  for (const DrawList* list : lists) renderer_.draw(*list);
+  if (is_scaled) {
+    SDL_SetRenderTarget(target_.get(), nullptr);
+    clear(display.border);
+    const SDL_Rect place = rect_of(letterbox(size()));
+    SDL_RenderCopy(target_.get(), stage(), nullptr, &place);
+  }
+  SDL_RenderPresent(target_.get());
+}
+
+void Window::drop_textures() {
+  stage_.reset();
+  renderer_.drop_textures();
+}
+
+void Window::resize_if_asked(const Display& display) {
+  if (std::exchange(size_asked_, display.window_size) == display.window_size || !size_asked_) return;
+  SDL_SetWindowSize(window_.get(), nearest_int(size_asked_->x), nearest_int(size_asked_->y));
+}
+
+void Window::clear(Colour colour) {
+  SDL_SetRenderDrawColor(target_.get(), colour.red(), colour.green(), colour.blue(), SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(target_.get());
+}
+
+SDL_Texture* Window::stage() {
+  if (!stage_) {
+    stage_.reset(made(
+        SDL_CreateTexture(target_.get(), SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight)));
+    SDL_SetTextureScaleMode(stage_.get(), SDL_ScaleModeLinear);
+  }
+  return stage_.get();
+}
+
+}  // namespace thistlewick
