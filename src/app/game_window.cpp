@@ -33,7 +33,7 @@ void GameWindow::run(World& world) {
     std::vector<InputEvent> events = poll();
     // What came up while a message was waiting must not stay down.
     if (std::exchange(missed_input_, false)) events.insert(events.begin(), {Type::kFocusLost});
-    focus_.steer(world.room().number, find_witch(world) ? std::vector<TapTarget>() : world.tap_targets(), events);
+    focus_.steer(world, events);
     world.frame(events);
     speakers_.play(world.sounds());
     show(world);

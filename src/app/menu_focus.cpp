@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "app/message_box.h"
+#include "core/core.h"
+
 namespace thistlewick {
 namespace {
 
@@ -46,8 +49,8 @@ void draw_corners(Canvas& canvas, const Box& around, Colour colour, double thick
 
 }  // namespace
 
-void MenuFocus::steer(int room, std::vector<TapTarget> targets, std::vector<InputEvent>& events) {
-  follow_targets(room, std::move(targets));
+void MenuFocus::steer(World& world, std::vector<InputEvent>& events) {
+  follow_targets(world.room().number, find_witch(world) ? std::vector<TapTarget>() : world.tap_targets());
   for (const InputEvent& event : std::exchange(events, {})) {
     const std::optional<Vec2> direction = direction_asked(event);
     const bool is_press = direction || chooses(event);

@@ -16,9 +16,8 @@ class MenuFocus {
   static constexpr int kSurpriseFrames = 22;
   static constexpr int kCalmFrames = 11;
 
-  // Call before each frame, with no targets while the witch is being played. Replaces the presses that
-  // choose by taps.
-  void steer(int room, std::vector<TapTarget> targets, std::vector<InputEvent>& events);
+  // Call before each frame. While no witch is being played, it replaces the presses that choose by taps.
+  void steer(World& world, std::vector<InputEvent>& events);
 
   // Nothing while the player uses a pointer.
   std::optional<Box> highlight() const;

@@ -22,8 +22,11 @@ inline constexpr int kUp = 38;
 inline constexpr int kRight = 39;
 inline constexpr int kDown = 40;
 constexpr int numpad(int digit) { return 96 + digit; }
+inline constexpr int kNumpadTimes = 106;
 inline constexpr int kNumpadPlus = 107;
 inline constexpr int kNumpadMinus = 109;
+inline constexpr int kNumpadPoint = 110;
+inline constexpr int kNumpadDivide = 111;
 inline constexpr int kCount = 256;
 }  // namespace key
 

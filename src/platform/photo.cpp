@@ -18,12 +18,6 @@ Surface make_surface(Vec2 size) {
   return surface;
 }
 
-SDL_Rect rect_of(const Box& box) {
-  const int left = nearest_int(box.left);
-  const int top = nearest_int(box.top);
-  return {left, top, nearest_int(box.right) - left, nearest_int(box.bottom) - top};
-}
-
 // Lists are drawn at full size on an easel, which keeps its textures from one list to the next.
 struct Easel {
   Easel(const Catalogue& catalogue, const std::filesystem::path& assets, Vec2 size)

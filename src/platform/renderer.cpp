@@ -23,6 +23,12 @@ SDL_FPoint point_of(Vec2 v) { return {static_cast<float>(v.x), static_cast<float
 
 }  // namespace
 
+SDL_Rect rect_of(const Box& box) {
+  const int left = nearest_int(box.left);
+  const int top = nearest_int(box.top);
+  return {left, top, nearest_int(box.right) - left, nearest_int(box.bottom) - top};
+}
+
 Renderer::Renderer(SDL_Renderer* target, const Catalogue& catalogue, const std::filesystem::path& assets)
     : target_(target), catalogue_(catalogue), art_(assets / "art"), textures_(catalogue.pages().size()) {}
 
@@ -47,6 +53,15 @@ void Renderer::set_smooth(bool smooth) {
 
 void Renderer::drop_textures() {
   for (auto& texture : textures_) texture.reset();
+}
+
+void Renderer::keep_only(const std::vector<bool>& pages) {
+  for (size_t page = 0; page < pages.size(); ++page) {
+    if (!pages[page]) textures_[page].reset();
+  }
+  for (size_t page = 0; page < pages.size(); ++page) {
+    if (pages[page]) texture(static_cast<uint16_t>(page));
+  }
 }
 
 void Renderer::draw(const DrawList& list) {

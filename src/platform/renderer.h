@@ -11,6 +11,8 @@
 
 namespace thistlewick {
 
+SDL_Rect rect_of(const Box& box);
+
 // Draws draw lists with an SDL renderer. A page of an atlas is loaded when something on it is first drawn.
 class Renderer {
  public:
@@ -19,6 +21,8 @@ class Renderer {
   void draw(const DrawList& list);
   void set_smooth(bool smooth);
   void drop_textures();
+  // Loads the pages that are marked and drops the others.
+  void keep_only(const std::vector<bool>& pages);
 
  private:
   struct DestroyTexture {

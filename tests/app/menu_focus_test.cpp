@@ -1,0 +1,89 @@
+#include "app/menu_focus.h"
+
+#include "rig.h"
+
+namespace thistlewick {
+namespace {
+
+using Type = InputEvent::Type;
+
+constexpr int kFace1 = static_cast<int>(PadButton::kFace1);
+
+class MenuFocusTest : public testing::Test {
+ protected:
+  void frame(std::vector<InputEvent> events = {}) {
+    focus.steer(rig.world, events);
+    for (const InputEvent& event : events) rig.send(event);
+    rig.play();
+  }
+  void wait(int frames = MenuFocus::kSurpriseFrames + 1) {
+    for (int i = 0; i < frames; ++i) frame();
+  }
+  void press(int key) {
+    frame({{Type::kKeyDown, key}});
+    frame({{Type::kKeyUp, key}});
+  }
+  void press_face1() {
+    frame({{Type::kPadDown, kFace1}});
+    frame({{Type::kPadUp, kFace1}});
+  }
+
+  Rig rig = Rig({floor_piece(), witch_at(600)}, {.is_level = true});
+  MenuFocus focus;
+};
+
+TEST_F(MenuFocusTest, TheEnterThatOpensThePauseChoosesNothingAndTheNextResumes) {
+  frame({{Type::kKeyDown, key::kEnter}});
+  wait();
+  frame({{Type::kKeyUp, key::kEnter}});
+  EXPECT_TRUE(rig.has("oPause"));
+  press(key::kEnter);
+  wait();
+  EXPECT_FALSE(rig.has("oPause"));
+  EXPECT_FALSE(focus.highlight());
+}
+
+TEST_F(MenuFocusTest, StickAndArrowsReachASpellAndChoosingItIsNoJump) {
+  rig.state().spellKClock = 0;
+  press(key::kEnter);
+  wait();
+  for (const double tilt : {-0.7, -1.0, -0.5, -0.9, 0.0}) frame({{Type::kPadStick, 0, {tilt, 0}}});
+  press(key::kUp);
+  press(key::kUp);
+  press_face1();
+  wait(3);
+  EXPECT_EQ(rig.state().numshoot, 3);
+  EXPECT_EQ(rig.witch().y(), kStandingY);
+  EXPECT_EQ(rig.times_played("snd_jump"), 0);
+}
+
+TEST_F(MenuFocusTest, FranticKeysAsSheDiesAnswerNothingButACalmPressRetries) {
+  frame();
+  rig.lives() = 0;
+  for (int round = 0; round < 20; ++round) {
+    press_face1();
+    press(key::kLeft);
+    press(key::kSpace);
+    wait(3);
+  }
+  EXPECT_EQ(rig.count("oPlayer"), 0);
+  wait(MenuFocus::kCalmFrames);
+  press(key::kEnter);
+  EXPECT_TRUE(rig.has("oPlayer"));
+  EXPECT_FALSE(rig.has("oPause"));
+}
+
+TEST_F(MenuFocusTest, APointerHidesTheHighlightAndTheNextKeyOnlyShowsIt) {
+  press(key::kEnter);
+  wait();
+  const std::optional<Box> before = focus.highlight();
+  ASSERT_TRUE(before);
+  frame({{Type::kTouchDown, 0, {5, 5}}, {Type::kTouchUp, 0, {5, 5}}});
+  EXPECT_FALSE(focus.highlight());
+  press(key::kSpace);
+  EXPECT_EQ(focus.highlight(), before);
+  EXPECT_TRUE(rig.has("oPause"));
+}
+
+}  // namespace
+}  // namespace thistlewick

@@ -1,0 +1,61 @@
+#include "platform/speakers.h"
+
+#include <SDL.h>
+
+#include "engine/file_error.h"
+#include "rig.h"
+
+namespace thistlewick {
+namespace {
+
+using Action = SoundRequest::Action;
+
+SoundId sound(const char* name) { return game_catalogue()->find_sound(name); }
+
+Speakers speakers_on(const char* driver, std::span<const Sound> sounds = game_catalogue()->sounds()) {
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+  return Speakers(sounds);
+}
+
+void ask(Speakers& speakers, Action action, const char* name, int priority = 1) {
+  speakers.play(std::array{SoundRequest{action, sound(name), priority}});
+}
+
+TEST(Speakers, StopOneSoundOrAll) {
+  Speakers speakers = speakers_on("dummy");
+  ask(speakers, Action::kLoop, "cold_5");
+  ask(speakers, Action::kLoop, "snd_coin");
+  ask(speakers, Action::kStop, "winmus_14");
+  EXPECT_TRUE(speakers.is_playing(sound("cold_5")));
+  ask(speakers, Action::kStop, "cold_5");
+  EXPECT_FALSE(speakers.is_playing(sound("cold_5")));
+  EXPECT_TRUE(speakers.is_playing(sound("snd_coin")));
+
+  ask(speakers, Action::kLoop, "levsel_3");
+  speakers.play(std::array{SoundRequest{Action::kStopAll}});
+  EXPECT_FALSE(speakers.is_playing(sound("levsel_3")));
+  EXPECT_FALSE(speakers.is_playing(sound("snd_coin")));
+}
+
+TEST(Speakers, WhenVoicesRunOutTheLowestPriorityGivesWay) {
+  Speakers speakers = speakers_on("dummy");
+  ask(speakers, Action::kLoop, "snd_jump", 10);
+  ask(speakers, Action::kLoop, "snd_enemyhit", 1);
+  for (int voice = 1; voice < Speakers::kVoices; ++voice) ask(speakers, Action::kLoop, "snd_coin", 10);
+  EXPECT_TRUE(speakers.is_playing(sound("snd_jump")));
+  EXPECT_FALSE(speakers.is_playing(sound("snd_enemyhit")));
+  ask(speakers, Action::kLoop, "snd_onenemy", 1);
+  EXPECT_FALSE(speakers.is_playing(sound("snd_onenemy")));
+}
+
+TEST(Speakers, AreSilentWithoutADeviceButComplainOfABrokenFile) {
+  {
+    Speakers speakers = speakers_on("no such driver");
+    ask(speakers, Action::kLoop, "cold_5");
+    EXPECT_FALSE(speakers.is_playing(sound("cold_5")));
+  }
+  EXPECT_THROW(speakers_on("dummy", std::array{Sound{"lost", "lost.ogg"}}), FileError);
+}
+
+}  // namespace
+}  // namespace thistlewick
