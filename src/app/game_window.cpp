@@ -50,8 +50,8 @@ std::vector<InputEvent> GameWindow::poll() {
   return events;
 }
 
-// All the art would not fit in memory, and loading some in mid-level would be felt. So it is swapped as a room
-// begins, while the wipe hides the wait.
+// All the art would not fit in memory, and loading some in mid-level would be felt. So it is swapped as a
+// room begins, while the wipe hides the wait.
 void GameWindow::load_art(const World& world) {
   if (room_loaded_ == &world.room() && texture_flushes_ == world.display.texture_flushes) return;
   room_loaded_ = &world.room();

@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kExitMistake = 2;
 
-constexpr const char* kControls = R"(Keyboard: arrows run and jump, space casts and sprints, Enter or P pauses, backspace goes back.
+constexpr const char* kControls =
+    R"(Keyboard: arrows run and jump, space casts and sprints, Enter or P pauses, backspace goes back.
 Gamepad:  stick or d-pad runs, A jumps, B sprints, X casts, Start pauses, Back goes back.
 In menus, tap or click, or move the highlight and press Enter, space or A.
 Progress is kept in the file "savegame" in the working folder.)";
@@ -32,7 +33,8 @@ void play(const std::string& room) {
 int main(int argc, char** argv) try {
   CLI::App command("Thistlewick: a young witch, six spells, nine worlds.", "thistlewick");
   std::string room = "0";
-  command.add_option("--room", room, "Start in this room: a number, a name or a .tmx file")->option_text("ROOM");
+  command.add_option("--room", room, "Start in this room: a number, a name or a .tmx file")
+      ->option_text("ROOM");
   command.set_version_flag("--version", "Thistlewick " THISTLEWICK_VERSION);
   command.footer(thistlewick::kControls);
   try {

@@ -16,7 +16,9 @@ constexpr double kStickCentred = 0.3;
 constexpr double kFarthestDrift = 60;  // of a button from one frame to the next
 constexpr double kSidewaysCost = 3;
 
-bool is_key_down(const InputEvent& event, int key) { return event.type == Type::kKeyDown && event.code == key; }
+bool is_key_down(const InputEvent& event, int key) {
+  return event.type == Type::kKeyDown && event.code == key;
+}
 
 bool chooses(const InputEvent& event) {
   return is_key_down(event, key::kEnter) || is_key_down(event, key::kSpace) ||

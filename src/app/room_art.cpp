@@ -8,7 +8,9 @@ namespace {
 // The witch, her spells, the pickups and the overlays, which can turn up in any level.
 constexpr std::string_view kAtlasesOfEveryLevel = "core.";
 
-std::string_view atlas_of(const Page& page) { return std::string_view(page.file).substr(0, page.file.rfind('/')); }
+std::string_view atlas_of(const Page& page) {
+  return std::string_view(page.file).substr(0, page.file.rfind('/'));
+}
 
 }  // namespace
 
@@ -26,7 +28,8 @@ std::vector<bool> pages_for(const Catalogue& catalogue, const Room& room) {
 
   std::vector<bool> wanted;
   for (const Page& page : catalogue.pages()) {
-    wanted.push_back(atlases.contains(atlas_of(page)) || (room.is_level && page.file.starts_with(kAtlasesOfEveryLevel)));
+    wanted.push_back(atlases.contains(atlas_of(page)) ||
+                     (room.is_level && page.file.starts_with(kAtlasesOfEveryLevel)));
   }
   return wanted;
 }

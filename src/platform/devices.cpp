@@ -49,7 +49,8 @@ InputEvent touch(Type type, int finger, Vec2 in_window, Vec2 window_size) {
 std::optional<InputEvent> pointer_event(const SDL_Event& event, Vec2 window_size) {
   const auto mouse = [&](Type type, const auto& report) -> std::optional<InputEvent> {
     if (report.which == SDL_TOUCH_MOUSEID) return std::nullopt;
-    return touch(type, kMouseFinger, {static_cast<double>(report.x), static_cast<double>(report.y)}, window_size);
+    return touch(type, kMouseFinger, {static_cast<double>(report.x), static_cast<double>(report.y)},
+                 window_size);
   };
   const auto finger = [&](Type type) -> std::optional<InputEvent> {
     if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return std::nullopt;
@@ -102,7 +103,8 @@ void Devices::translate(const SDL_Event& event, Vec2 window_size, std::vector<In
       out.push_back({Type::kPicturesLost});
       break;
     default:
-      if (const std::optional<InputEvent> pointer = pointer_event(event, window_size)) out.push_back(*pointer);
+      if (const std::optional<InputEvent> pointer = pointer_event(event, window_size))
+        out.push_back(*pointer);
       gamepad_.translate(event, out);
   }
 }

@@ -76,7 +76,7 @@ void Speakers::start_track(const SoundRequest& request) {
 }
 
 void Speakers::start_effect(const SoundRequest& request) {
-  for (int channel = 0; Voice& voice : voices_) {
+  for (int channel = 0; Voice & voice : voices_) {
     if (Mix_Playing(channel++) == 0) voice = {};
     // Five coins in one frame would otherwise be one coin, five times as loud.
     if (voice.sound == request.sound && voice.started_in_frame == frame_) return;

@@ -24,13 +24,13 @@ Box letterbox(Vec2 window_size) {
   const double scale = std::min(window_size.x / kScreen.width(), window_size.y / kScreen.height());
   const Vec2 size = {std::ceil(kScreen.width() * scale - approx::kTolerance),
                      std::ceil(kScreen.height() * scale - approx::kTolerance)};
-  return Box::sized(std::floor((window_size.x - size.x) / 2), std::floor((window_size.y - size.y) / 2), size.x,
-                    size.y);
+  return Box::sized(std::floor((window_size.x - size.x) / 2), std::floor((window_size.y - size.y) / 2),
+                    size.x, size.y);
 }
 
 Window::Video::Video() {
   // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw no_window("there is no display");
 }
@@ -90,8 +90,8 @@ void Window::clear(Colour colour) {
 
 SDL_Texture* Window::stage() {
   if (!stage_) {
-    stage_.reset(made(
-        SDL_CreateTexture(target_.get(), SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight)));
+    stage_.reset(made(SDL_CreateTexture(target_.get(), SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        kWidth, kHeight)));
     SDL_SetTextureScaleMode(stage_.get(), SDL_ScaleModeLinear);
   }
   return stage_.get();

@@ -44,7 +44,7 @@ TEST_F(MenuFocusTest, TheEnterThatOpensThePauseChoosesNothingAndTheNextResumes) 
 }
 
 TEST_F(MenuFocusTest, StickAndArrowsReachASpellAndChoosingItIsNoJump) {
-  rig.state().spellKClock = 0;
+  rig.state().open(Lock::named("spellKClock"));
   press(key::kEnter);
   wait();
   for (const double tilt : {-0.7, -1.0, -0.5, -0.9, 0.0}) frame({{Type::kPadStick, 0, {tilt, 0}}});

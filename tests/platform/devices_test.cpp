@@ -15,7 +15,8 @@ class VirtualPad {
   VirtualPad& operator=(const VirtualPad&) = delete;
   ~VirtualPad() {
     for (int index = SDL_NumJoysticks() - 1; index >= 0; --index) {
-      if (SDL_JoystickGetDeviceInstanceID(index) == SDL_JoystickInstanceID(joystick_)) SDL_JoystickDetachVirtual(index);
+      if (SDL_JoystickGetDeviceInstanceID(index) == SDL_JoystickInstanceID(joystick_))
+        SDL_JoystickDetachVirtual(index);
     }
     SDL_JoystickClose(joystick_);
   }
@@ -36,7 +37,9 @@ class DevicesTest : public testing::Test {
     }
   }
   static void report(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
-  static void report_key_down(SDL_Keycode code) { report({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = code}}}); }
+  static void report_key_down(SDL_Keycode code) {
+    report({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = code}}});
+  }
   double distance_run_in(int frames) {
     const double start = rig.witch().x();
     play(frames);
