@@ -6,9 +6,11 @@ namespace thistlewick {
 
 void define_enemies(CatalogueBuilder& builder) {
   builder.resolve<EnemyNames>();
-  builder.define("caork2_walk_o");
-  builder.define("caork2_dash_o");
   define_plain_walkers(builder);
+  define_hop_chargers(builder);
+  define_lungers(builder);
+  define_dashers(builder);
+  define_walker_variants(builder);
 }
 
 }  // namespace thistlewick

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <span>
+
+#include "enemies/enemy_rules.h"
+
+namespace thistlewick {
+
+using Killers = std::span<const char* const>;
+inline constexpr const char* kBothKillers[] = {"enemykill1_o", "enemykill2_o"};
+inline constexpr const char* kSecondKiller[] = {"enemykill2_o"};
+inline constexpr const char* kCrusher[] = {"crusher_o"};
+
+// One state of an enemy that goes on foot: how it looks, and what it does about all that it runs into.
+struct GroundState {
+  const char* kind;
+  const char* sprite;
+  std::optional<Hit> touch;  // without one, running into the witch does nothing by itself
+  std::optional<Turn> turn;  // without one it passes the markers by
+  Grounds lands_on;
+  Killers killers;
+};
+
+// A target for spells with those contacts. Its creation and its step are its family's to add.
+KindBuilder define_ground_state(CatalogueBuilder& builder, const GroundState& state, KindId killed_into = {});
+
+}  // namespace thistlewick
