@@ -194,7 +194,8 @@ TEST_P(Attackers, FinishAnAttackWithHerGoneOrFrozen) {
 
 std::vector<Member> attackers() {
   std::vector<Member> found;
-  std::ranges::copy_if(kCast, std::back_inserter(found), [](const Member& member) { return member.attack != nullptr; });
+  std::ranges::copy_if(kCast, std::back_inserter(found),
+                       [](const Member& member) { return member.attack != nullptr; });
   return found;
 }
 

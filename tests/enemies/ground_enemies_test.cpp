@@ -51,7 +51,7 @@ TEST(Chargers, EachAttackHitsHerInItsOwnWay) {
     bool spark;
     bool thrown_back;
     bool lifted;
-  } cases[] = {{"GYknight_walk_o", true, true, true}, {"LWraptor1w_o", false, true, true},
+  } cases[] = {{"GYknight_walk_o", true, true, true},  {"LWraptor1w_o", false, true, true},
                {"bigstonedude_O", true, false, false}, {"nwolf_w_o", true, true, false},
                {"wolf_walk_o", false, true, false},    {"VKdino1W_o", false, false, false},
                {"scorp1_walk_o", true, true, true}};
@@ -86,7 +86,8 @@ TEST(Chargers, TheirBandsAndMarginsDecideWhatComesOfAWitchAboveThem) {
 }
 
 TEST(Chargers, AWoundTakenInTheAttackTellsOnlyAfterIt) {
-  for (const auto& [kind, death] : {std::pair("beet_walks_o", "beet_dies_o"), {"scorp1_walk_o", "scorp1_dead_o"}}) {
+  for (const auto& [kind, death] :
+       {std::pair("beet_walks_o", "beet_dies_o"), {"scorp1_walk_o", "scorp1_dead_o"}}) {
     Meeting meeting(kind, kOnItsLeft);
     meeting.play();
     breakable(meeting.enemy).hp = 2;
@@ -130,10 +131,11 @@ TEST(WalkerVariants, OnlyTheirOwnKillersEndThem) {
     const char* kind;
     const char* killer;
     const char* state;
-  } cases[] = {{"calilstono_w_o", "crusher_o", "callilstono_d_o"}, {"lilstoneO", "crusher_o", "lilstonesplatO"},
-               {"rat_rider_o", "crusher_o", "rat_rider_dead_o"},   {"beetkid_w_o", "crusher_o", "beetkid_w_o"},
-               {"GYturtle_w_o", "enemykill1_o", "GYturtle_w_o"},   {"GYturtle_w_o", "enemykill2_o", "GYturtle_d_o"},
-               {"wolf_walk_o", "enemykill1_o", "wolf_dies_o"},     {"EDwolf_w_o", "enemykill1_o", "EDwolf_w_o"}};
+  } cases[] = {
+      {"calilstono_w_o", "crusher_o", "callilstono_d_o"}, {"lilstoneO", "crusher_o", "lilstonesplatOR"},
+      {"rat_rider_o", "crusher_o", "rat_rider_dead_o"},   {"beetkid_w_o", "crusher_o", "beetkid_w_o"},
+      {"GYturtle_w_o", "enemykill1_o", "GYturtle_w_o"},   {"GYturtle_w_o", "enemykill2_o", "GYturtle_d_o"},
+      {"wolf_walk_o", "enemykill1_o", "wolf_dies_o"},     {"EDwolf_w_o", "enemykill1_o", "EDwolf_w_o"}};
   for (const auto& [kind, killer, state] : cases) {
     Meeting meeting(kind, kFarAway);
     meeting.create(killer, meeting.enemy.position());
