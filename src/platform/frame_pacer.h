@@ -16,7 +16,7 @@ class FramePacer {
   Clock::time_point next_frame_due(Clock::time_point now, int frame_rate) {
     const Clock::duration frame = Clock::duration(std::chrono::seconds(1)) / frame_rate;
     due_ += frame;
-    if (now - due_ > frame / 2) due_ = now;
+    if (now - due_ > frame) due_ = now;
     return due_;
   }
 
