@@ -93,7 +93,9 @@ void Terrain::add_tops(const TerrainPiece& piece, std::vector<Scenery>& scenery)
     scenery.push_back(strip(piece.theme->top, top, Side::kTop));
     for (const Side side : {Side::kLeft, Side::kRight}) {
       const Vec2 end = edge_of(top, side).top_left();
-      if (is_solid_at(end + outward(side) + outward(Side::kBottom))) continue;
+      const Vec2 beyond = end + outward(side);
+      const bool runs_on = is_solid_at(beyond + outward(Side::kBottom)) && !is_solid_at(beyond + outward(Side::kTop));
+      if (runs_on || !room_.contains(beyond)) continue;
       scenery.push_back(cap(piece.theme->corner, end, side));
     }
   }

@@ -1,0 +1,56 @@
+#include "core/room_assembly.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/file_error.h"
+#include "rig.h"
+
+namespace thistlewick {
+namespace {
+
+Room room_of(const std::string& objects) {
+  const std::string text =
+      "<map width='40' height='12' tilewidth='64' tileheight='64'>\n<objectgroup>\n" + objects + "</objectgroup></map>";
+  return assemble_room(*game_catalogue(), TiledMap::parse(text, "room.tmx"), 0, "room");
+}
+
+TEST(Rooms, ABrokenRoomIsRefusedWithItsFileAndLine) {
+  for (const char* mistake : {"<object type='dragon' x='1' y='1'><point/></object>",
+                              "<object type='ground' x='1' y='1' width='0' height='5'/>",
+                              "<object type='ground' x='one' y='1' width='5' height='5'/>",
+                              "<object type='ground' x='nan' y='1' width='5' height='5'/>",
+                              "<object type='ground' x='1e99' y='1' width='5' height='5'/>",
+                              "<object type='patrol' name='oTrys' x='1' y='1' width='5' height='5'/>",
+                              "<object type='coins' x='1' y='1'><polyline points='0,0 5'/></object>",
+                              "<object type='decor' name='nothing' x='1' y='1'><point/></object>",
+                              "<object type='ground'></thing>"}) {
+    EXPECT_THAT([&] { room_of(std::string("<object class='coin_o'><point/></object>\n") + mistake); },
+                testing::ThrowsMessage<FileError>(testing::StartsWith("room.tmx:4: ")))
+        << mistake;
+  }
+}
+
+TEST(Rooms, ShorthandsAreSpelledOut) {
+  Rig rig = {floor_piece(), {"wall", 1000, 440, 100, 200}, {"killzone_o", 10, 20, 300, 40}, patrol("boar_walk_o", 200, 600)};
+  EXPECT_EQ(rig.first("killzone_o").bbox(), Box::sized(10, 20, 300, 40));
+  EXPECT_EQ(rig.first("boar_walk_o").bbox().bottom, kFloorY);
+  EXPECT_EQ(rig.first("turnleftmark_o").bbox().right, 800);
+  EXPECT_EQ(rig.count("ground6_o"), 2) << "one in each open face of the wall, none in the floor";
+  EXPECT_FALSE(rig.has("oTrys"));
+
+  const Room room = room_of("<object type='coins' x='100' y='50'><polyline points='0,0 256,0'/></object>");
+  ASSERT_EQ(room.placements.size(), 5U);
+  EXPECT_EQ(room.placements[1].pose.position, (Vec2{164, 50}));
+}
+
+TEST(Rooms, TerrainHasNoEdgeWherePiecesMeet) {
+  const auto sides_of = [](const std::string& objects) {
+    return std::ranges::count(room_of(objects).scenery, game_catalogue()->find_sprite("meadow_side"), &Scenery::sprite);
+  };
+  const std::string left = "<object type='ground' x='100' y='500' width='200' height='268'/>";
+  EXPECT_EQ(sides_of(left + "<object type='ground' x='300' y='500' width='200' height='268'/>"), 2);
+  EXPECT_EQ(sides_of(left + "<object type='ground' x='300' y='400' width='200' height='368'/>"), 3);
+}
+
+}  // namespace
+}  // namespace thistlewick

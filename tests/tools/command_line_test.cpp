@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "app/game.h"
+#include "engine/file_error.h"
+#include "scratch_folder.h"
+
+namespace thistlewick {
+namespace {
+
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+class Tools : public testing::Test {
+ protected:
+  struct Outcome {
+    int status;
+    std::string output;
+  };
+
+  void write(const std::string& file, const std::string& text) { std::ofstream(folder.path() / file) << text; }
+
+  Outcome run(const std::string& command) {
+    const std::string line = "cd '" + folder.path().string() + "' && '" + find_assets().parent_path().string() + "'/" + command + " >output 2>&1";
+    const int status = std::system(line.c_str());
+    return {WEXITSTATUS(status), read_whole_file(folder.path() / "output")};
+  }
+
+  ScratchFolder folder;
+};
+
+TEST_F(Tools, PlaytestRunsARoomFromItsFile) {
+  write("room.tmx", R"(<map width="40" height="12" tilewidth="64" tileheight="64"><objectgroup>
+      <object type="oPlayer" x="200" y="592"><point/></object>
+      <object type="ground" x="0" y="640" width="1800" height="128"/></objectgroup></map>)");
+  write("keys.txt", "# a short walk\n1 down 39\n4 up 39\n");
+  const Outcome outcome = run("playtest run room.tmx --input keys.txt --set gold=12 --shot shot.png");
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_THAT(outcome.output, testing::StartsWith(R"({"frame":64,)"));
+  EXPECT_THAT(outcome.output, HasSubstr(R"("gold":12,)"));
+  EXPECT_THAT(outcome.output, HasSubstr(R"({"id":1,"kind":"oPlayer","x":207,"y":592})"));
+  EXPECT_TRUE(exists(folder.path() / "shot.png"));
+}
+
+TEST_F(Tools, AMistakeGetsOneLineThatNamesThePlace) {
+  const auto drawing = [](const std::string& sprite) { return "<svg><g id='a'/>\n<metadata>" + sprite + "</metadata></svg>"; };
+  struct Case {
+    const char* file;
+    std::string text;
+    const char* command;
+  };
+  for (const Case& test : {Case{"keys.txt", "1 down 39\n2 hop 38", "playtest run meadow --input keys.txt"},
+                           Case{"room.tmx", "<map>\n<object x=>", "playtest map room.tmx map.png"},
+                           Case{"art.svg", drawing("<art:sprite"), "bake . baked"},
+                           Case{"art.svg", drawing("<art:sprite name='s' show='b'/>"), "bake . baked"},
+                           Case{"art.svg", drawing("<art:sprite name='s' show='a'><art:key part='a' x='1:'/></art:sprite>"), "bake . baked"}}) {
+    write(test.file, test.text);
+    const Outcome outcome = run(test.command);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_THAT(outcome.output, MatchesRegex(std::string(test.file) + ":2: [^\n]+\n"));
+  }
+}
+
+TEST_F(Tools, TheBakePosesTrimsAndListsEachFrame) {
+  write("dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><g id="dot"><rect width="4" height="6"/></g><metadata>
+      <art:sprite name="dot_s" show="dot" frames="2" play="once"><art:key part="all" x="0 10"/></art:sprite></metadata></svg>)");
+  ASSERT_EQ(run("bake . baked").status, 0);
+  EXPECT_EQ(read_whole_file(folder.path() / "baked/sprites.txt"),
+            "atlas dot\npage 0.png 4 6\nsprite dot_s 0 0 14 6 1\ncel 0 0 0 4 6 0 0 0\ncel 0 0 0 4 6 10 0 0\n");
+}
+
+}  // namespace
+}  // namespace thistlewick
