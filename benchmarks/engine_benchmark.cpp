@@ -5,8 +5,8 @@
 namespace thistlewick {
 namespace {
 
-// Rows of 2,000 still blocks for each step of `size`, with a tenth as many balls bouncing between the rows and off
-// each other.
+// Rows of 2,000 still blocks for each step of `size`, with a tenth as many balls bouncing between the rows
+// and off each other.
 World crowded_world(int64_t size) {
   constexpr int kColumns = 200;
   constexpr double kRowHeight = 160;
@@ -20,20 +20,24 @@ World crowded_world(int64_t size) {
         self.gravity = 0.4;
       })
       .on_step([](World& world, Instance& self) {
-        if (self.x() < 0 || self.x() > world.room().size.x - 32) self.hspeed = std::copysign(self.hspeed, 100 - self.x());
+        if (self.x() < 0 || self.x() > world.room().size.x - 32)
+          self.hspeed = std::copysign(self.hspeed, 100 - self.x());
       })
-      .on_touch("block", [](World&, Instance& self, Instance& block) {
-        land_on(self, block);
-        self.vspeed = -5;
-      })
+      .on_touch("block",
+                [](World&, Instance& self, Instance& block) {
+                  land_on(self, block);
+                  self.vspeed = -5;
+                })
       .on_touch("ball", [](World&, Instance& self, Instance& other) {
         self.hspeed = std::copysign(self.hspeed, self.x() - other.x());
       });
   for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < kColumns; ++column) game.place("block", {column * 32.0, row * kRowHeight + 128});
+    for (int column = 0; column < kColumns; ++column)
+      game.place("block", {column * 32.0, row * kRowHeight + 128});
   }
   for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < kColumns; column += 10) game.place("ball", {column * 32.0, row * kRowHeight + 50});
+    for (int column = 0; column < kColumns; column += 10)
+      game.place("ball", {column * 32.0, row * kRowHeight + 50});
   }
   return game.start();
 }

@@ -19,10 +19,10 @@ struct Names : NameList {
   SpriteId curtain = sprite("curtainfall_s");
 };
 
-void draw_count(const World& world, Canvas& canvas, double count, Vec2 at) {
+void draw_count(const World& world, Canvas& canvas, double count, Vec2 at, Align align = Align::kLeft) {
   std::array<char, 32> digits{};
   const char* end = std::to_chars(digits.begin(), digits.end(), count, std::chars_format::general, 9).ptr;
-  canvas.text(core_names(world).counter_font, {digits.data(), end}, at);
+  canvas.text(core_names(world).counter_font, {digits.data(), end}, at, align);
 }
 
 void draw_bar(World& world, Instance& /*self*/, Canvas& canvas) {
@@ -48,7 +48,7 @@ void draw_score_in_words(World& world, Instance& self, Canvas& canvas) {
 }
 
 void draw_tries(World& world, Instance& /*self*/, Canvas& canvas) {
-  draw_count(world, canvas, game_state(world).trys, {152, 43});
+  draw_count(world, canvas, game_state(world).trys, {152, 43}, Align::kCentre);
   canvas.sprite(world.names<Names>().hat, 0, {86, 64});
 }
 

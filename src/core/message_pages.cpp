@@ -26,10 +26,9 @@ void release_witch(World& world) {
 }
 
 void bring_into_view(const World& world, Instance& page) {
-  constexpr double kCountersHeight = 150;
-  constexpr double kMargin = 16;
-  Box free = world.view.grown(-kMargin);
-  free.top = world.view.top + kCountersHeight;
+  // Below the counters, and above the touch buttons, which would swallow a tap.
+  constexpr Box kClearOfControls = {16, 150, 1264, 479};
+  const Box free = kClearOfControls.moved(world.view.top_left());
   const Box box = page.picture_bounds();
   page.move_by({std::max(free.left - box.left, std::min(free.right - box.right, 0.0)),
                 std::max(free.top - box.top, std::min(free.bottom - box.bottom, 0.0))});

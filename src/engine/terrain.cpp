@@ -94,7 +94,8 @@ void Terrain::add_tops(const TerrainPiece& piece, std::vector<Scenery>& scenery)
     for (const Side side : {Side::kLeft, Side::kRight}) {
       const Vec2 end = edge_of(top, side).top_left();
       const Vec2 beyond = end + outward(side);
-      const bool runs_on = is_solid_at(beyond + outward(Side::kBottom)) && !is_solid_at(beyond + outward(Side::kTop));
+      const bool runs_on =
+          is_solid_at(beyond + outward(Side::kBottom)) && !is_solid_at(beyond + outward(Side::kTop));
       if (runs_on || !room_.contains(beyond)) continue;
       scenery.push_back(cap(piece.theme->corner, end, side));
     }

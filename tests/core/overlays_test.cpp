@@ -19,7 +19,9 @@ void die(Rig& rig) {
   rig.play(26);
 }
 
-bool has_saved(Rig& rig) { return rig.world.services.storage->read("savegame").result == Storage::Reading::Result::kRead; }
+bool has_saved(Rig& rig) {
+  return rig.world.services.storage->read("savegame").result == Storage::Reading::Result::kRead;
+}
 
 TEST(Transition, TheRoomChangesAtFrameTwentyAndLaterRequestsAreDropped) {
   Rig rig = level();
@@ -130,7 +132,8 @@ TEST(Hud, TheHealthBarShowsItsShareAndNoMore) {
     DrawList list;
     Canvas canvas(rig.world.catalogue(), &list, kScreen);
     draw_custom_healthbar(rig.world, canvas, bar, 0, value, 10, {});
-    EXPECT_NEAR(list.commands.empty() ? 0 : std::get<SpriteDraw>(list.commands[0]).area.width(), width * share, 1);
+    EXPECT_NEAR(list.commands.empty() ? 0 : std::get<SpriteDraw>(list.commands[0]).area.width(),
+                width * share, 1);
   }
 }
 

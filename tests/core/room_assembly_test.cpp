@@ -9,8 +9,8 @@ namespace thistlewick {
 namespace {
 
 Room room_of(const std::string& objects) {
-  const std::string text =
-      "<map width='40' height='12' tilewidth='64' tileheight='64'>\n<objectgroup>\n" + objects + "</objectgroup></map>";
+  const std::string text = "<map width='40' height='12' tilewidth='64' tileheight='64'>\n<objectgroup>\n" +
+                           objects + "</objectgroup></map>";
   return assemble_room(*game_catalogue(), TiledMap::parse(text, "room.tmx"), 0, "room");
 }
 
@@ -31,7 +31,10 @@ TEST(Rooms, ABrokenRoomIsRefusedWithItsFileAndLine) {
 }
 
 TEST(Rooms, ShorthandsAreSpelledOut) {
-  Rig rig = {floor_piece(), {"wall", 1000, 440, 100, 200}, {"killzone_o", 10, 20, 300, 40}, patrol("boar_walk_o", 200, 600)};
+  Rig rig = {floor_piece(),
+             {"wall", 1000, 440, 100, 200},
+             {"killzone_o", 10, 20, 300, 40},
+             patrol("boar_walk_o", 200, 600)};
   EXPECT_EQ(rig.first("killzone_o").bbox(), Box::sized(10, 20, 300, 40));
   EXPECT_EQ(rig.first("boar_walk_o").bbox().bottom, kFloorY);
   EXPECT_EQ(rig.first("turnleftmark_o").bbox().right, 800);
@@ -45,7 +48,8 @@ TEST(Rooms, ShorthandsAreSpelledOut) {
 
 TEST(Rooms, TerrainHasNoEdgeWherePiecesMeet) {
   const auto sides_of = [](const std::string& objects) {
-    return std::ranges::count(room_of(objects).scenery, game_catalogue()->find_sprite("meadow_side"), &Scenery::sprite);
+    return std::ranges::count(room_of(objects).scenery, game_catalogue()->find_sprite("meadow_side"),
+                              &Scenery::sprite);
   };
   const std::string left = "<object type='ground' x='100' y='500' width='200' height='268'/>";
   EXPECT_EQ(sides_of(left + "<object type='ground' x='300' y='500' width='200' height='268'/>"), 2);

@@ -24,7 +24,9 @@ struct Messages : Desktop {
 
 class SaveFile : public testing::Test {
  protected:
-  World launch() { return prepare_game(game_catalogue(), {std::make_shared<FolderStorage>(folder.path()), messages}, 0, 1); }
+  World launch() {
+    return prepare_game(game_catalogue(), {std::make_shared<FolderStorage>(folder.path()), messages}, 0, 1);
+  }
   void save_gold(double gold) {
     World world = launch();
     game_state(world).gold = gold;
@@ -56,13 +58,17 @@ TEST_F(SaveFile, EverySavedFieldComesBackFromItsOwnSlot) {
 
   World after = launch();
   const std::vector<GameState::Field> fields = game_state(after).fields();
-  EXPECT_EQ(std::ranges::count_if(fields, [&](const auto& field) { return *field.value == *game_state(before).field(field.name); }), 82);
+  EXPECT_EQ(
+      std::ranges::count_if(
+          fields, [&](const auto& field) { return *field.value == *game_state(before).field(field.name); }),
+      82);
 
   std::istringstream text(string_load_encrypted(read_whole_file(file)).value());
   const std::vector<double> slots{std::istream_iterator<double>(text), {}};
   ASSERT_EQ(slots.size(), 85U);
-  const std::map<size_t, const char*> landmarks = {{0, "gold"}, {11, "lockCM2"}, {30, "lockCAboss"}, {51, "trys"},
-      {55, "spellKClock"}, {62, "lowhigh"}, {69, "lockLW7"}, {70, "optin"}, {76, "lockDes2_2"}, {84, "lockFire5"}};
+  const std::map<size_t, const char*> landmarks = {
+      {0, "gold"},     {11, "lockCM2"}, {30, "lockCAboss"}, {51, "trys"},       {55, "spellKClock"},
+      {62, "lowhigh"}, {69, "lockLW7"}, {70, "optin"},      {76, "lockDes2_2"}, {84, "lockFire5"}};
   for (const auto& [slot, name] : landmarks) EXPECT_EQ(slots[slot], *game_state(before).field(name)) << name;
   for (const size_t reserved : {52U, 58U, 59U}) EXPECT_EQ(slots[reserved], 1);
 }

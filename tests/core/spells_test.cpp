@@ -88,16 +88,20 @@ Instance& target_of(Rig& rig, const char* parent, double hp) {
 TEST(Targets, EachParentTakesItsOwnDamage) {
   const char* shots[] = {"shoot6_oL", "shoot3_o", "shoot_objL", "shoot5_o2", "shoot4_o2"};
   const std::map<std::string, std::array<double, 5>> damage = {
-      {"obj_breakable_parent", {3, 1, 1, 1, 1}}, {"obj_spider_par", {3, 1, 2, 1, 1}},
-      {"parent_boss_o", {3, 1, 1, 2.5, 2}},      {"parent_boss_o2", {6, 1, 1, 2.5, 1}},
-      {"obj_break_parent_for_object", {3, 1, 1, 1, 1}}, {"break_par_PY_boss", {3, 3.5, 1, 1, 2}}};
+      {"obj_breakable_parent", {3, 1, 1, 1, 1}},
+      {"obj_spider_par", {3, 1, 2, 1, 1}},
+      {"parent_boss_o", {3, 1, 1, 2.5, 2}},
+      {"parent_boss_o2", {6, 1, 1, 2.5, 1}},
+      {"obj_break_parent_for_object", {3, 1, 1, 1, 1}},
+      {"break_par_PY_boss", {3, 3.5, 1, 1, 2}}};
   for (const auto& [parent, expected] : damage) {
     for (size_t i = 0; i < expected.size(); ++i) {
       Rig rig = {floor_piece()};
       Instance& target = target_of(rig, parent.c_str(), 10);
       rig.create(shots[i], target.bbox().centre());
       rig.play();
-      EXPECT_EQ(10 - (parent == "break_par_PY_boss" ? rig.state().hp : breakable(target).hp), expected[i]) << parent << shots[i];
+      EXPECT_EQ(10 - (parent == "break_par_PY_boss" ? rig.state().hp : breakable(target).hp), expected[i])
+          << parent << shots[i];
       EXPECT_FALSE(rig.has(shots[i]));
       EXPECT_EQ(rig.has("shoot5_e"), i == 0);
     }
@@ -108,7 +112,8 @@ TEST(Targets, AnEnemyFlashesForTwentyFramesAndAPropBreaksAtOnce) {
   Rig rig = {floor_piece()};
   rig.create("shoot3_o", target_of(rig, "obj_breakable_parent", 1).bbox().centre());
   rig.play();
-  EXPECT_EQ(rig.play_until([&] { return rig.drawings_of("boar_walk_s").size() < 2; }), 0) << "nothing is drawn out of view";
+  EXPECT_EQ(rig.play_until([&] { return rig.drawings_of("boar_walk_s").size() < 2; }), 0)
+      << "nothing is drawn out of view";
   rig.world.move_view_to({1500, 0});
   rig.play();
   EXPECT_EQ(rig.play_until([&] { return rig.drawings_of("boar_walk_s").size() == 1; }), 19);
@@ -129,7 +134,11 @@ TEST(Trails, AFullTrailNarrowsAndFadesToAPointBehindItsOwner) {
   Instance& owner = rig.create("oParSolid", {100, 100});
   owner.hspeed = 8;
   scr_create_trail_full(rig.world, owner,
-                        {.sprite = rig.world.catalogue().find_sprite("spelltrail_s"), .num_steps = 6, .x_scale = 0, .fade = true, .pinch_end = true});
+                        {.sprite = rig.world.catalogue().find_sprite("spelltrail_s"),
+                         .num_steps = 6,
+                         .x_scale = 0,
+                         .fade = true,
+                         .pinch_end = true});
   rig.play(20);
   const std::vector<Vertex>& band = rig.world.picture().vertices;
   ASSERT_FALSE(band.empty());

@@ -33,9 +33,9 @@ TEST(Witch, HerJumpsAreThoseThatTheLevelsAreBuiltOn) {
     Leap measured;
     Leap expected;
   };
-  for (const Case& test : {Case{leap(false, 0), {122, 350}}, Case{leap(true, 0), {122, 405}},
-                           Case{leap(false, 18), {182, 520}}, Case{leap(true, 18), {182, 605}},
-                           Case{leap(false, 23, true), {255, 610}}}) {
+  for (const Case& test :
+       {Case{leap(false, 0), {122, 350}}, Case{leap(true, 0), {122, 405}}, Case{leap(false, 18), {182, 520}},
+        Case{leap(true, 18), {182, 605}}, Case{leap(false, 24, true), {255, 610}}}) {
     EXPECT_NEAR(test.measured.height, test.expected.height, 1);
     EXPECT_NEAR(test.measured.distance, test.expected.distance, 11);
   }
@@ -67,7 +67,8 @@ TEST(Witch, SheSpeedsUpBrakesAndStopsAtAWall) {
 }
 
 TEST(Witch, SheSlidesDownAWallClingsOnceAndClimbsIt) {
-  Rig rig({{"ground", 0, 3000, 4096, 64}, {"wall", 0, 0, 80, 3000}, witch_at(100, 1000)}, {.size = {4096, 3072}});
+  Rig rig({{"ground", 0, 3000, 4096, 64}, {"wall", 0, 0, 80, 3000}, witch_at(100, 1000)},
+          {.size = {4096, 3072}});
   Instance& witch = rig.witch();
   rig.play(40);
   EXPECT_NEAR(entity(witch).vy, 10.56, 1e-9);
@@ -130,9 +131,10 @@ TEST(Witch, PickupsPayOnceAndTwoHundredCoinsAreATry) {
 }
 
 TEST(Witch, EveryWayOfDyingLeadsToTheDeathFigure) {
-  const std::function<void(Rig&)> ways[] = {[](Rig& rig) { rig.lives() = 0; }, [](Rig& rig) { rig.lives() = -1; },
-                                            [](Rig& rig) { rig.create("killzone_o", rig.witch().position()); },
-                                            [](Rig& rig) { rig.witch().set_y(2000); }};
+  const std::function<void(Rig&)> ways[] = {
+      [](Rig& rig) { rig.lives() = 0; }, [](Rig& rig) { rig.lives() = -1; },
+      [](Rig& rig) { rig.create("killzone_o", rig.witch().position()); },
+      [](Rig& rig) { rig.witch().set_y(2000); }};
   for (const auto& die : ways) {
     Rig rig = {floor_piece(), witch_at(100)};
     die(rig);

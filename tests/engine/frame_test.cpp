@@ -47,7 +47,8 @@ TEST(Frame, PhasesRunInTheirOrder) {
   game.place("other", {-200, 100});
   World world = game.start();
   EXPECT_THAT(play(world, {{Type::kKeyDown, 'P'}}),
-              ElementsAre("begin", "alarm", "key", "step", "path", "outside", "touch", "end", "draw", "gui", "animation"));
+              ElementsAre("begin", "alarm", "key", "step", "path", "outside", "touch", "end", "draw", "gui",
+                          "animation"));
 }
 
 TEST(Frame, WhatIsCreatedOrUnfrozenSitsOutThePhase) {
@@ -59,9 +60,10 @@ TEST(Frame, WhatIsCreatedOrUnfrozenSitsOutThePhase) {
         world.unfreeze_all();
         world.destroy(self);
       });
-  game.define("level").on_step(note("running")).on_key_press('P', [pause = game.builder.kind("pause")](World& world, Instance&) {
-    world.create(pause);
-  });
+  game.define("level")
+      .on_step(note("running"))
+      .on_key_press('P',
+                    [pause = game.builder.kind("pause")](World& world, Instance&) { world.create(pause); });
   game.place("level", {});
   World world = game.start();
   const std::vector<InputEvent> press = {{Type::kKeyDown, 'P'}, {Type::kKeyUp, 'P'}};
@@ -98,7 +100,11 @@ TEST(Frame, AChildReplacesOnlyTheHandlersThatItGives) {
   game.define("b");
   game.define("both").counts_as("a").counts_as("b");
   game.define("child").parent("parent").on_step(note("child step")).on_touch("b", note("child b"));
-  game.define("parent").on_step(note("step")).on_end_step(note("end")).on_touch("a", note("a")).on_touch("b", note("b"));
+  game.define("parent")
+      .on_step(note("step"))
+      .on_end_step(note("end"))
+      .on_touch("a", note("a"))
+      .on_touch("b", note("b"));
   game.place("child", {});
   game.place("both", {});
   World world = game.start();
@@ -132,9 +138,10 @@ TEST(Frame, ABodyLandsOnTopWhateverItsSpeed) {
   for (const Vec2 speed : {Vec2{0, 0}, Vec2{7, 3.3}, Vec2{-11, 29}, Vec2{2, 60}}) {
     TinyGame game;
     game.define("ground");
-    const KindId kind = game.define("body").on_touch("ground", [](World&, Instance& self, Instance& ground) {
-      land_on(self, ground);
-    }).id();
+    const KindId kind =
+        game.define("body")
+            .on_touch("ground", [](World&, Instance& self, Instance& ground) { land_on(self, ground); })
+            .id();
     game.place("ground", {0, 500}, {128, 1});
     World world = game.start();
     Instance& body = world.create(kind, {2000, 100});
@@ -225,10 +232,15 @@ TEST(Collisions, ShapesScaleMirrorAndTurnAndTheIndexFollows) {
 
 TEST(Input, VirtualKeysBelongToTheirOwners) {
   TinyGame game;
-  const KindId button = game.define("button").on_create([](World& world, Instance& self) {
-    world.add_virtual_key(self, {0, 0, 20, 20}, 'K');
-  }).id();
-  game.define("watcher").on_key_press('K', note("press")).on_key_release('K', note("release")).on_tap(note("tap"));
+  const KindId button = game.define("button")
+                            .on_create([](World& world, Instance& self) {
+                              world.add_virtual_key(self, {0, 0, 20, 20}, 'K');
+                            })
+                            .id();
+  game.define("watcher")
+      .on_key_press('K', note("press"))
+      .on_key_release('K', note("release"))
+      .on_tap(note("tap"));
   game.place("watcher", {});
   game.place("button", {});
   World world = game.start();
@@ -248,7 +260,8 @@ TEST(Input, VirtualKeysBelongToTheirOwners) {
 
 TEST(Catalogue, AWrongNameSaysWhoAskedForIt) {
   const auto fails_with = [](const char* text) {
-    return testing::ThrowsMessage<FileError>(testing::AllOf(testing::StartsWith("frame_test.cpp:"), testing::HasSubstr(text)));
+    return testing::ThrowsMessage<FileError>(
+        testing::AllOf(testing::StartsWith("frame_test.cpp:"), testing::HasSubstr(text)));
   };
   TinyGame game;
   game.define("orphan").parent("nobody");

@@ -25,19 +25,20 @@ class TinyGame {
     return world;
   }
 
-  CatalogueBuilder builder{SpriteList::parse(R"(atlas test
+  CatalogueBuilder builder{
+      SpriteList::parse(R"(atlas test
                                                 page 0.png 64 64
                                                 sprite square 0 0 32 32 1
                                                 cel 0 0 0 32 32 0 0 0
                                                 cel 0 32 0 32 32 0 0 0
                                                 cel 0 0 32 32 32 0 0 0)",
-                                             "sprites"),
-                           {},
-                           TiledMap::parse(R"(<map width="1" height="1" tilewidth="1" tileheight="1"><objectgroup>
+                        "sprites"),
+      {},
+      TiledMap::parse(R"(<map width="1" height="1" tilewidth="1" tileheight="1"><objectgroup>
                                <object name="1" type="straight" x="500" y="500"><polyline points="0,0 100,0 100,100"/></object>
                                <object name="2" type="smooth" x="500" y="500"><polyline points="0,0 100,0 100,100"/></object>
                                </objectgroup></map>)",
-                                           "paths")};
+                      "paths")};
   Room room = {.name = "first", .size = {4096, 1024}};
 };
 

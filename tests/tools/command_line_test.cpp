@@ -18,10 +18,13 @@ class Tools : public testing::Test {
     std::string output;
   };
 
-  void write(const std::string& file, const std::string& text) { std::ofstream(folder.path() / file) << text; }
+  void write(const std::string& file, const std::string& text) {
+    std::ofstream(folder.path() / file) << text;
+  }
 
   Outcome run(const std::string& command) {
-    const std::string line = "cd '" + folder.path().string() + "' && '" + find_assets().parent_path().string() + "'/" + command + " >output 2>&1";
+    const std::string line = "cd '" + folder.path().string() + "' && '" +
+                             find_assets().parent_path().string() + "'/" + command + " >output 2>&1";
     const int status = std::system(line.c_str());
     return {WEXITSTATUS(status), read_whole_file(folder.path() / "output")};
   }
@@ -43,17 +46,21 @@ TEST_F(Tools, PlaytestRunsARoomFromItsFile) {
 }
 
 TEST_F(Tools, AMistakeGetsOneLineThatNamesThePlace) {
-  const auto drawing = [](const std::string& sprite) { return "<svg><g id='a'/>\n<metadata>" + sprite + "</metadata></svg>"; };
+  const auto drawing = [](const std::string& sprite) {
+    return "<svg><g id='a'/>\n<metadata>" + sprite + "</metadata></svg>";
+  };
   struct Case {
     const char* file;
     std::string text;
     const char* command;
   };
-  for (const Case& test : {Case{"keys.txt", "1 down 39\n2 hop 38", "playtest run meadow --input keys.txt"},
-                           Case{"room.tmx", "<map>\n<object x=>", "playtest map room.tmx map.png"},
-                           Case{"art.svg", drawing("<art:sprite"), "bake . baked"},
-                           Case{"art.svg", drawing("<art:sprite name='s' show='b'/>"), "bake . baked"},
-                           Case{"art.svg", drawing("<art:sprite name='s' show='a'><art:key part='a' x='1:'/></art:sprite>"), "bake . baked"}}) {
+  for (const Case& test :
+       {Case{"keys.txt", "1 down 39\n2 hop 38", "playtest run meadow --input keys.txt"},
+        Case{"room.tmx", "<map>\n<object x=>", "playtest map room.tmx map.png"},
+        Case{"art.svg", drawing("<art:sprite"), "bake . baked"},
+        Case{"art.svg", drawing("<art:sprite name='s' show='b'/>"), "bake . baked"},
+        Case{"art.svg", drawing("<art:sprite name='s' show='a'><art:key part='a' x='1:'/></art:sprite>"),
+             "bake . baked"}}) {
     write(test.file, test.text);
     const Outcome outcome = run(test.command);
     EXPECT_EQ(outcome.status, 2);
@@ -62,11 +69,13 @@ TEST_F(Tools, AMistakeGetsOneLineThatNamesThePlace) {
 }
 
 TEST_F(Tools, TheBakePosesTrimsAndListsEachFrame) {
-  write("dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><g id="dot"><rect width="4" height="6"/></g><metadata>
+  write("dot.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg"><g id="dot"><rect width="4" height="6"/></g><metadata>
       <art:sprite name="dot_s" show="dot" frames="2" play="once"><art:key part="all" x="0 10"/></art:sprite></metadata></svg>)");
   ASSERT_EQ(run("bake . baked").status, 0);
-  EXPECT_EQ(read_whole_file(folder.path() / "baked/sprites.txt"),
-            "atlas dot\npage 0.png 4 6\nsprite dot_s 0 0 14 6 1\ncel 0 0 0 4 6 0 0 0\ncel 0 0 0 4 6 10 0 0\n");
+  EXPECT_EQ(
+      read_whole_file(folder.path() / "baked/sprites.txt"),
+      "atlas dot\npage 0.png 4 6\nsprite dot_s 0 0 14 6 1\ncel 0 0 0 4 6 0 0 0\ncel 0 0 0 4 6 10 0 0\n");
 }
 
 }  // namespace
