@@ -7,7 +7,6 @@
 namespace thistlewick {
 namespace {
 
-constexpr Box kMarkerShape = {-32, -32, 32, 32};
 constexpr unsigned kGroundKinds = 10;
 
 constexpr const char* kMarkers[] = {
@@ -31,6 +30,10 @@ std::vector<KindId> Grounds::kinds(CatalogueBuilder& builder) const {
 void lands_on(CatalogueBuilder& builder, KindBuilder kind, Grounds grounds) {
   kind.on_touch(grounds.kinds(builder),
                 [](World&, Instance& self, Instance& ground) { land_on(self, ground); });
+}
+
+void vanishes_on(KindBuilder kind, const Name& marker) {
+  kind.on_touch(marker, [](World& world, Instance& self, Instance&) { world.destroy(self); });
 }
 
 void define_markers(CatalogueBuilder& builder) {

@@ -6,6 +6,9 @@
 
 namespace thistlewick {
 
+// Of everything unseen that a room stretches over an area.
+inline constexpr Box kMarkerShape = {-32, -32, 32, 32};
+
 // Some of ground1_o to ground10_o, by their numbers.
 class Grounds {
  public:
@@ -21,5 +24,8 @@ class Grounds {
 
 // The landing rule: on touching one of these grounds it comes to rest on top of it.
 void lands_on(CatalogueBuilder& builder, KindBuilder kind, Grounds grounds);
+
+// Touching that marker destroys it.
+void vanishes_on(KindBuilder kind, const Name& marker);
 
 }  // namespace thistlewick

@@ -14,7 +14,7 @@ namespace thistlewick {
 class World;
 
 // Where the scenery lies among the instances, most of which are at depth 0.
-inline constexpr int kBackdropDepth = 3000;
+inline constexpr int kBackdropDepth = 2000000;  // behind even a stone that is stuck in the ground
 inline constexpr int kDecorDepth = 2000;
 inline constexpr int kTerrainDepth = 1000;
 inline constexpr int kBehindTerrain = 1500;  // for what comes out of the ground
