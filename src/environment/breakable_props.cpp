@@ -17,10 +17,14 @@ struct Prop {
   Grounds rests_on;
 };
 
-constexpr Toughness earthenware(double hp) { return {.hp = hp, .fewest_chunks = 9, .most_chunks = 13, .color = kOrange}; }
+constexpr Toughness earthenware(double hp) {
+  return {.hp = hp, .fewest_chunks = 9, .most_chunks = 13, .color = kOrange};
+}
 
 constexpr Prop kPlainProps[] = {
-    {.name = "obj_crate", .sprite = "crate_s", .toughness = {.hp = 4, .fewest_chunks = 12, .most_chunks = 15, .shake = 2}},
+    {.name = "obj_crate",
+     .sprite = "crate_s",
+     .toughness = {.hp = 4, .fewest_chunks = 12, .most_chunks = 15, .shake = 2}},
     {.name = "obj_barrel", .sprite = "barrel_s", .toughness = earthenware(3)},
     {.name = "pyvase1_obj", .sprite = "vase_s", .toughness = earthenware(1)},
     {.name = "sarkoclose_obj", .sprite = "sarcophagus_s", .toughness = earthenware(2)},
@@ -33,13 +37,15 @@ constexpr Prop kIceBlock = {
     .name = "destructiveICE", .sprite = "loose_ice_s", .toughness = brittle(4, kBlue), .rests_on = {7, 9}};
 constexpr Prop kDesertCrate = {
     .name = "desCrate", .sprite = "desert_crate_s", .toughness = brittle(4), .rests_on = {7, 8}};
-constexpr Prop kCage = {.name = "cage1_o", .sprite = "cage_s", .toughness = brittle(4, kBlue), .rests_on = {7, 9}};
+constexpr Prop kCage = {
+    .name = "cage1_o", .sprite = "cage_s", .toughness = brittle(4, kBlue), .rests_on = {7, 9}};
 constexpr Prop kSpikeBallCrate = {
     .name = "descrate2spikeballO", .sprite = "big_crate_s", .toughness = brittle(1), .rests_on = {1}};
 
 KindBuilder define_prop(CatalogueBuilder& builder, const Prop& prop) {
   constexpr int kPropDepth = 10;
-  KindBuilder kind = builder.define(prop.name).parent("obj_break_parent_for_object").sprite(prop.sprite).depth(kPropDepth);
+  KindBuilder kind =
+      builder.define(prop.name).parent("obj_break_parent_for_object").sprite(prop.sprite).depth(kPropDepth);
   kind.on_create([&prop](World& world, Instance& self) { make_breakable(world, self, prop.toughness); });
   lands_on(builder, kind, prop.rests_on);
   return kind;

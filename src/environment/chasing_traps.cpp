@@ -1,4 +1,5 @@
-// Traps that lie still until the witch reaches them and then come after her: the three balls and the demon book.
+// Traps that lie still until the witch reaches them and then come after her: the three balls and the demon
+// book.
 
 #include "core/game_state.h"
 #include "core/markers.h"
@@ -32,19 +33,24 @@ constexpr TriggerZone kZones[] = {
      .ball = "spikeballO",
      .at = {10, 10},
      .from = TriggerZone::From::kRoomCorner},
-    {.name = "spikeball_var_spawn_o", .mover = "spikeballmovepartO", .ball = "spikeballO", .at = {-500, -450}},
+    {.name = "spikeball_var_spawn_o",
+     .mover = "spikeballmovepartO",
+     .ball = "spikeballO",
+     .at = {-500, -450}},
     {.name = "wood_ball_spawn_o", .mover = "wood_ball_move_o", .ball = "wood_ball_o", .at = {700, -100}},
 };
 
 void define_zone(CatalogueBuilder& builder, const TriggerZone& zone) {
   const KindId mover = zone.mover != nullptr ? builder.kind(zone.mover) : KindId{};
   const KindId ball = builder.kind(zone.ball);
-  builder.define(zone.name).shape(kMarkerShape).on_touch("oPlayer", [&zone, mover, ball](World& world, Instance& self, Instance&) {
-    const Vec2 at = zone.from == TriggerZone::From::kItsOrigin ? self.position() + zone.at : zone.at;
-    if (mover) world.create(mover, at);
-    world.create(ball, at);
-    world.destroy(self);
-  });
+  builder.define(zone.name)
+      .shape(kMarkerShape)
+      .on_touch("oPlayer", [&zone, mover, ball](World& world, Instance& self, Instance&) {
+        const Vec2 at = zone.from == TriggerZone::From::kItsOrigin ? self.position() + zone.at : zone.at;
+        if (mover) world.create(mover, at);
+        world.create(ball, at);
+        world.destroy(self);
+      });
 }
 
 void bound_along(World& world, Instance& self) {
@@ -134,12 +140,15 @@ void crush(World& world, Instance& /*self*/, Instance& witch) {
 
 void define_rolling_balls(CatalogueBuilder& builder) {
   vanishes_on(define_mover(builder, kSpikeBall), "killzone_o");
-  vanishes_on(
-      define_ball(builder, kSpikeBall).counts_as("crusher_o").counts_as("wallbreaker_o").on_touch("oPlayer", crush),
-      "killzone_o");
+  vanishes_on(define_ball(builder, kSpikeBall)
+                  .counts_as("crusher_o")
+                  .counts_as("wallbreaker_o")
+                  .on_touch("oPlayer", crush),
+              "killzone_o");
 
   define_mover(builder, kWoodBall).on_outside_room(destroy_self);
-  hurts_on_touch(define_ball(builder, kWoodBall).counts_as("wallhitter_o").on_outside_room(destroy_self), Spark::kWith);
+  hurts_on_touch(define_ball(builder, kWoodBall).counts_as("wallhitter_o").on_outside_room(destroy_self),
+                 Spark::kWith);
 }
 
 bool has_strayed(const Instance& book, double farthest) {

@@ -90,7 +90,8 @@ void stick(World& world, Instance& self) {
 // Ordinary ground does not stop a stone or an icicle.
 bool strikes_something(World& world, const Instance& self) {
   const auto& names = world.names<Names>();
-  return world.touching(self, names.slab, {0, 1}) != nullptr || world.touching(self, names.coin_box, {0, 1}) != nullptr;
+  return world.touching(self, names.slab, {0, 1}) != nullptr ||
+         world.touching(self, names.coin_box, {0, 1}) != nullptr;
 }
 
 // Whatever falls can be shot to pieces on its way.
@@ -103,7 +104,8 @@ void define_stone(CatalogueBuilder& builder) {
                             .depth(kForemostDepth)
                             .on_create(come_loose)
                             .on_step([](World& world, Instance& self) {
-                              if (strikes_something(world, self)) world.change_kind(self, world.names<Names>().stuck_stone);
+                              if (strikes_something(world, self))
+                                world.change_kind(self, world.names<Names>().stuck_stone);
                             });
   hurts_on_touch(falling, Spark::kWith);
   vanishes_on(falling, "killzone_o");
@@ -174,7 +176,8 @@ void start_animation(World& /*world*/, Instance& self) {
 void define_bomb(CatalogueBuilder& builder) {
   define_lit_bomb(builder, "bombrollsO", "bombnew_s")
       .on_create(come_loose_animated(kFuseAnimationSpeed))
-      .on_animation_end([](World& world, Instance& self) { world.change_kind(self, world.names<Names>().pulsing_bomb); });
+      .on_animation_end(
+          [](World& world, Instance& self) { world.change_kind(self, world.names<Names>().pulsing_bomb); });
   define_lit_bomb(builder, "bombpulse_o", "bombpulse_S")
       .on_create(start_animation)
       .on_animation_end([](World& world, Instance& self) {
@@ -201,21 +204,11 @@ void define_bomb(CatalogueBuilder& builder) {
 void define_remains(CatalogueBuilder& builder) {
   constexpr int kDeadGolemDepth = -20000;
   KindBuilder rubble =
-      builder.define("lilstonesplatO").sprite("lilstonesplatS").on_create([](World&, Instance& self) { self.stop(); });
+      builder.define("lilstonesplatO").sprite("lilstonesplatS").on_create([](World&, Instance& self) {
+        self.stop();
+      });
   lands_on(builder, rubble, {1, 2, 5});
   vanishes_on(builder.define("lildeadO").sprite("lildead").depth(kDeadGolemDepth), "killzone_o");
-}
-
-// However far a room stretches it, it is paved with stones of one size.
-void define_slab(CatalogueBuilder& builder) {
-  builder.define("newSTplatO")
-      .parent("terrain_ground_o")
-      .sprite("grey_ele_s")
-      .depth(kTerrainDepth - 1)
-      .on_draw([](World&, Instance& self, Canvas& canvas) {
-        const Box area = self.bbox();
-        if (canvas.shows(area)) canvas.sprite_tiled(self.sprite(), area, area.top_left());
-      });
 }
 
 }  // namespace
@@ -228,7 +221,6 @@ void define_drop_traps(CatalogueBuilder& builder) {
   define_meteor(builder);
   define_bomb(builder);
   define_remains(builder);
-  define_slab(builder);
 }
 
 }  // namespace thistlewick

@@ -1,5 +1,7 @@
 #include "environment/environment.h"
 
+#include "environment/traps.h"
+
 namespace thistlewick {
 
 void define_environment(CatalogueBuilder& builder) {
@@ -18,6 +20,7 @@ void define_environment(CatalogueBuilder& builder) {
   define_test_objects(builder);
   define_trail_demos(builder);
   define_parallax_controllers(builder);
+  define_traps(builder);
 }
 
 }  // namespace thistlewick

@@ -20,7 +20,9 @@ struct FencePiece {
 
 // A falling piece tears down any banner in its way.
 constexpr FencePiece kFence[] = {
-    {.furniture = {.hangs = "casfencedesleftCNTRO", .falls = "casdesleftfallLEFTO", .sprite = "casfencedesleftS"},
+    {.furniture = {.hangs = "casfencedesleftCNTRO",
+                   .falls = "casdesleftfallLEFTO",
+                   .sprite = "casfencedesleftS"},
      .falling_role = "bannerdrop1_o"},
     {.furniture = {.hangs = "casfencedesMIDCNTRO", .falls = "casdesfallMidO", .sprite = "casfencedesmidS"},
      .falling_role = "bannerdrop2_o"},
@@ -45,7 +47,8 @@ KindBuilder define_falling(CatalogueBuilder& builder, const Furniture& furniture
 }
 
 TouchHandler fall_as(KindId falling) {
-  return [falling](World& world, Instance& self, Instance&) { world.change_kind_without_create(self, falling); };
+  return
+      [falling](World& world, Instance& self, Instance&) { world.change_kind_without_create(self, falling); };
 }
 
 KindBuilder define_hanging(CatalogueBuilder& builder, const Furniture& furniture) {
@@ -57,11 +60,12 @@ KindBuilder define_hanging(CatalogueBuilder& builder, const Furniture& furniture
 
 void define_fence_piece(CatalogueBuilder& builder, const FencePiece& piece) {
   const KindId falling = define_falling(builder, piece.furniture).counts_as(piece.falling_role).id();
-  define_hanging(builder, piece.furniture).on_touch("oPlayer", [falling](World& world, Instance& self, Instance& witch) {
-    // She may brush its top without bringing it down.
-    constexpr Vec2 kBelowItsTop = {0, 33};
-    if (self.overlaps(witch, kBelowItsTop)) world.change_kind_without_create(self, falling);
-  });
+  define_hanging(builder, piece.furniture)
+      .on_touch("oPlayer", [falling](World& world, Instance& self, Instance& witch) {
+        // She may brush its top without bringing it down.
+        constexpr Vec2 kBelowItsTop = {0, 33};
+        if (self.overlaps(witch, kBelowItsTop)) world.change_kind_without_create(self, falling);
+      });
 }
 
 }  // namespace

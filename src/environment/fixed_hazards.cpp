@@ -1,4 +1,5 @@
-// Hazards that stay where they are put: timed flashes, things that spin, spikes, and the zone that holds her down.
+// Hazards that stay where they are put: timed flashes, things that spin, spikes, and the zone that holds her
+// down.
 
 #include "core/markers.h"
 #include "core/witch.h"
@@ -49,7 +50,8 @@ void define_flash_trap(CatalogueBuilder& builder, const FlashTrap& trap) {
   flash.on_create([&trap](World& world, Instance& self) { make_breakable(world, self, trap.toughness); });
   // Every controller of its kind starts counting anew, which keeps them in step.
   flash.on_animation_end([&trap, controllers](World& world, Instance& self) {
-    world.for_each(controllers, [&](Instance& controller) { controller.set_alarm(kNextFlash, trap.dark_frames); });
+    world.for_each(controllers,
+                   [&](Instance& controller) { controller.set_alarm(kNextFlash, trap.dark_frames); });
     world.destroy(self);
   });
   hurts_on_touch(flash, Spark::kWith);
@@ -61,11 +63,13 @@ void define_flash_trap(CatalogueBuilder& builder, const FlashTrap& trap) {
         self.animation_speed = 0;
         self.set_alarm(kNextFlash, trap.dark_frames);
       })
-      .on_alarm(kNextFlash, [flash = flash.id()](World& world, Instance& self) { world.create(flash, self.position()); })
+      .on_alarm(kNextFlash,
+                [flash = flash.id()](World& world, Instance& self) { world.create(flash, self.position()); })
       .on_step(show_charge);
 }
 
-KindBuilder define_hazard(CatalogueBuilder& builder, const Name& name, const Name& sprite, Spark spark = Spark::kWith) {
+KindBuilder define_hazard(CatalogueBuilder& builder, const Name& name, const Name& sprite,
+                          Spark spark = Spark::kWith) {
   KindBuilder kind = builder.define(name).sprite(sprite).depth(kHazardDepth);
   hurts_on_touch(kind, spark);
   return kind;
@@ -83,9 +87,8 @@ void define_lava(CatalogueBuilder& builder) {
   define_hazard(builder, "lavaball_o", "lava_ball_s", Spark::kWithout)
       .on_create([](World& world, Instance& self) { make_breakable(world, self, kElemental); })
       .on_step(spin(kBallSpin));
-  define_hazard(builder, "lavafalltopO", "lava_fall_s", Spark::kWithout).on_create([](World&, Instance& self) {
-    self.animation_speed = kFallAnimationSpeed;
-  });
+  define_hazard(builder, "lavafalltopO", "lava_fall_s", Spark::kWithout)
+      .on_create([](World&, Instance& self) { self.animation_speed = kFallAnimationSpeed; });
 }
 
 void define_spikes(CatalogueBuilder& builder) {
@@ -148,9 +151,9 @@ void define_fire_trap(CatalogueBuilder& builder, const FireTrap& trap) {
 
 void define_push_down_zone(CatalogueBuilder& builder) {
   constexpr double kSinkingSpeed = 2;
-  builder.define("playerdown_o").shape(kMarkerShape).on_touch("oPlayer", [](World&, Instance&, Instance& witch) {
-    entity(witch).vy = kSinkingSpeed;
-  });
+  builder.define("playerdown_o")
+      .shape(kMarkerShape)
+      .on_touch("oPlayer", [](World&, Instance&, Instance& witch) { entity(witch).vy = kSinkingSpeed; });
 }
 
 }  // namespace

@@ -20,13 +20,24 @@ struct PlungerFields {
   double wsmove = 0;
 };
 
-constexpr Plunger kCrusherStone = {
-    .name = "stonetrapster_o", .sprite = "crusher_stone_s", .starts_at = -6, .from_top = 16, .from_bottom = -6};
+constexpr Plunger kCrusherStone = {.name = "stonetrapster_o",
+                                   .sprite = "crusher_stone_s",
+                                   .starts_at = -6,
+                                   .from_top = 16,
+                                   .from_bottom = -6};
 
 constexpr Plunger kThrustingSpikes[] = {
     {.name = "woodSpike_o", .sprite = "woodSpike_s", .starts_at = -6, .from_top = 9, .from_bottom = -13},
-    {.name = "icespiketrap_o", .sprite = "icespiketrap_s", .starts_at = -4, .from_top = 9, .from_bottom = -13},
-    {.name = "icespiketrap2_o", .sprite = "icespiketrap2_s", .starts_at = -6, .from_top = 7, .from_bottom = -6},
+    {.name = "icespiketrap_o",
+     .sprite = "icespiketrap_s",
+     .starts_at = -4,
+     .from_top = 9,
+     .from_bottom = -13},
+    {.name = "icespiketrap2_o",
+     .sprite = "icespiketrap2_s",
+     .starts_at = -6,
+     .from_top = 7,
+     .from_bottom = -6},
 };
 
 double& wsmove(Instance& plunger) { return plunger.fields<PlungerFields>().wsmove; }
@@ -38,7 +49,8 @@ KindBuilder define_plunger(CatalogueBuilder& builder, const Plunger& plunger) {
           .depth(kBehindTerrain)
           .on_create([&plunger](World&, Instance& self) { wsmove(self) = plunger.starts_at; })
           .on_step([](World&, Instance& self) { self.vspeed = wsmove(self); })
-          .on_touch("topmark_o", [&plunger](World&, Instance& self, Instance&) { wsmove(self) = plunger.from_top; })
+          .on_touch("topmark_o",
+                    [&plunger](World&, Instance& self, Instance&) { wsmove(self) = plunger.from_top; })
           .on_touch("bottommark_o",
                     [&plunger](World&, Instance& self, Instance&) { wsmove(self) = plunger.from_bottom; });
   hurts_on_touch(kind, Spark::kWith);
@@ -46,8 +58,11 @@ KindBuilder define_plunger(CatalogueBuilder& builder, const Plunger& plunger) {
 }
 
 void define_plungers(CatalogueBuilder& builder) {
-  const KindId dust =
-      builder.define("LWground_o").sprite("LWground1").depth(kHazardDepth).on_animation_end(destroy_self).id();
+  const KindId dust = builder.define("LWground_o")
+                          .sprite("LWground1")
+                          .depth(kHazardDepth)
+                          .on_animation_end(destroy_self)
+                          .id();
   define_plunger(builder, kCrusherStone)
       .counts_as("crusher_o")
       .counts_as("wallbreaker_o")
@@ -78,8 +93,16 @@ constexpr std::array kTurnMarkers = {"turnleftmark_o", "turnrightmark_o"};
 
 constexpr Shuttle kShuttles[] = {
     {.name = "sawO_up_down", .sprite = "saw_s", .speed = {0, 3}, .turned_by = {"topmark_o", "bottommark_o"}},
-    {.name = "sawhalfOLR", .sprite = "sawhalfS", .speed = {6, 0}, .turned_by = kTurnMarkers, .depth = kHazardDepth},
-    {.name = "sawhalfODRL", .sprite = "sawhalfS", .speed = {-6, 0}, .turned_by = kTurnMarkers, .depth = kHazardDepth},
+    {.name = "sawhalfOLR",
+     .sprite = "sawhalfS",
+     .speed = {6, 0},
+     .turned_by = kTurnMarkers,
+     .depth = kHazardDepth},
+    {.name = "sawhalfODRL",
+     .sprite = "sawhalfS",
+     .speed = {-6, 0},
+     .turned_by = kTurnMarkers,
+     .depth = kHazardDepth},
     {.name = "speartrapO",
      .sprite = "sprdownS",
      .speed = {0, 8},
@@ -119,17 +142,18 @@ void define_fire_jet(CatalogueBuilder& builder) {
       self.set_scale({self.xscale(), speed < 0 ? 1.0 : -1.0});
     };
   };
-  KindBuilder jet =
-      builder.define("fireobj")
-          .sprite("fire_jet_s")
-          .depth(kBehindTerrain)
-          .on_create([](World&, Instance& self) {
-            self.vspeed = kFirstLeap;
-            self.animation_speed = kAnimationSpeed;
-          })
-          .on_step([](World&, Instance& self) { self.vspeed += approx::at_least(self.vspeed, 0) ? -kEasing : kEasing; })
-          .on_touch("topmark_o", leap(-kLeap))
-          .on_touch("bottommark_o", leap(kLeap));
+  KindBuilder jet = builder.define("fireobj")
+                        .sprite("fire_jet_s")
+                        .depth(kBehindTerrain)
+                        .on_create([](World&, Instance& self) {
+                          self.vspeed = kFirstLeap;
+                          self.animation_speed = kAnimationSpeed;
+                        })
+                        .on_step([](World&, Instance& self) {
+                          self.vspeed += approx::at_least(self.vspeed, 0) ? -kEasing : kEasing;
+                        })
+                        .on_touch("topmark_o", leap(-kLeap))
+                        .on_touch("bottommark_o", leap(kLeap));
   hurts_on_touch(jet, Spark::kWith);
 }
 
@@ -143,12 +167,13 @@ void define_pendulum(CatalogueBuilder& builder, const Name& name, const Name& sp
   const auto swing = [](double degrees) {
     return [degrees](World&, Instance& self, Instance&) { self.fields<PendulumFields>().rotate = degrees; };
   };
-  KindBuilder kind = builder.define(name)
-                         .sprite(sprite)
-                         .depth(kHazardDepth)
-                         .on_step([](World&, Instance& self) { self.turn_by(self.fields<PendulumFields>().rotate); })
-                         .on_touch("turnleftmark_o", swing(-kSwing))
-                         .on_touch("turnrightmark_o", swing(kSwing));
+  KindBuilder kind =
+      builder.define(name)
+          .sprite(sprite)
+          .depth(kHazardDepth)
+          .on_step([](World&, Instance& self) { self.turn_by(self.fields<PendulumFields>().rotate); })
+          .on_touch("turnleftmark_o", swing(-kSwing))
+          .on_touch("turnrightmark_o", swing(kSwing));
   hurts_on_touch(kind, Spark::kWith);
 }
 
