@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "app/game_window.h"
+#include "flow/local_adverts.h"
 #include "platform/folder_storage.h"
 
 namespace thistlewick {
@@ -22,7 +23,9 @@ void play(const std::string& room) {
   const auto catalogue = std::make_shared<Catalogue>(load_catalogue(assets));
   const int first_room = choose_room(*catalogue, room);
   const auto window = std::make_shared<GameWindow>(*catalogue, assets);
-  const Services services = {.storage = std::make_shared<FolderStorage>("."), .desktop = window};
+  const Services services = {.storage = std::make_shared<FolderStorage>("."),
+                             .desktop = window,
+                             .adverts = std::make_shared<LocalAdverts>(*catalogue)};
   World world = start_game(catalogue, services, std::random_device()(), first_room);
   window->run(world);
 }

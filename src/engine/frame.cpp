@@ -206,6 +206,7 @@ void World::draw_gui() {
     const DrawHandler& draw = kind_of(*instance).draw_gui;
     if (draw && instance->visible && instance->is_active()) draw(*this, *instance, canvas);
   }
+  services.adverts->draw(canvas);
 }
 
 void World::animate() {

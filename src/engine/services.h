@@ -8,6 +8,8 @@
 // copy of the world that only explores should be given.
 namespace thistlewick {
 
+class Canvas;
+
 // Files in the working folder.
 class Storage {
  public:
@@ -64,6 +66,8 @@ class Adverts {
   virtual void show_rewarded_video() {}
   // At the bottom centre of the screen.
   virtual void show_banner(const std::string& /*unit*/, Consent /*consent*/) {}
+  // Once a frame, over the GUI layer: for a service that has no window of its own.
+  virtual void draw(Canvas& /*canvas*/) {}
 };
 
 struct Services {

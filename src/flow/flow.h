@@ -6,6 +6,19 @@ namespace thistlewick {
 
 void define_flow(CatalogueBuilder& builder);
 
+void define_room_timers(CatalogueBuilder& builder);
+void define_consent_and_adverts(CatalogueBuilder& builder);
+void define_title_menu(CatalogueBuilder& builder);
+void define_rate_me(CatalogueBuilder& builder);
+void define_navigation(CatalogueBuilder& builder);
+void define_map_buttons(CatalogueBuilder& builder);
+void define_level_buttons(CatalogueBuilder& builder);
+void define_exit_doors(CatalogueBuilder& builder);
+void define_win_overlays(CatalogueBuilder& builder);
+void define_sprite_loaders(CatalogueBuilder& builder);
 void define_music_players(CatalogueBuilder& builder);
+
+// Opens the consent dialog over the room.
+void ask_for_consent(World& world);
 
 }  // namespace thistlewick

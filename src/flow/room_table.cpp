@@ -2,48 +2,140 @@
 
 #include <set>
 
+#include "core/menu_rooms.h"
 #include "core/room_assembly.h"
+#include "core/save_file.h"
+#include "flow/flow.h"
+#include "flow/level_table.h"
 
 namespace thistlewick {
 namespace {
 
-constexpr int kFireBossRoom = 172;
-constexpr int kFirstWorkshopRoom = kFireBossRoom + 1;
+namespace fs = std::filesystem;
 
-// Level k of a world is FOLDER/k.tmx, with two digits.
-struct LevelRooms {
-  const char* folder;
-  int count;
-  int first;
-  int step;
+constexpr int kFirstWorkshopRoom = rooms::room7 + 1;
+
+void keep_textures_sharp(World& world) { world.display.smooth_textures = false; }
+
+void reset_window(World& world) {
+  world.display.border = kBlack;
+  keep_textures_sharp(world);
+}
+
+void reset_window_and_textures(World& world) {
+  ++world.display.texture_flushes;
+  reset_window(world);
+}
+
+void begin_consent_room(World& world) {
+  game_state(world).clear_checkpoint();
+  reset_window_and_textures(world);
+  ask_for_consent(world);
+}
+
+// The firelands' pool lies far from its room's origin, so that room is larger than the view.
+void look_at_far_corner(World& world) { world.move_view_to(world.room().size); }
+
+struct Menu {
+  int number;
+  const char* file;
+  void (*creation_code)(World&) = nullptr;
 };
 
-constexpr LevelRooms kLevelRooms[] = {
-    {"tutorial", 5, 15, 1},  {"greenland", 11, 21, 2},  {"castle", 11, 53, 1},    {"coldmountain", 11, 75, 1},
-    {"desert", 11, 97, 1},   {"graveyard", 11, 119, 1}, {"lostworld", 7, 137, 1}, {"outpost", 5, 148, -1},
-    {"desert2", 5, 158, -1}, {"firelands", 4, 164, 1},
+constexpr Menu kMenus[] = {
+    {rooms::creditintroBKG, "splash.tmx", begin_game},
+    {rooms::loadintro, "consent.tmx", begin_consent_room},
+    {rooms::intro, "title.tmx", reset_window},
+    {rooms::epsiodesel, "episodes.tmx", reset_window_and_textures},
+    {rooms::level_select, "map1.tmx"},
+    {rooms::level_select1, "map2.tmx", reset_window_and_textures},
+};
+
+std::string two_digits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
+
+class RoomReader {
+ public:
+  RoomReader(Catalogue& catalogue, fs::path folder) : catalogue_(catalogue), folder_(std::move(folder)) {}
+
+  void add_menus() {
+    for (const Menu& menu : kMenus) {
+      Room room = read(folder_ / "menus" / menu.file, menu.number);
+      room.creation_code = menu.creation_code;
+      catalogue_.add_room(std::move(room));
+    }
+  }
+
+  void add_tutorial() {
+    for (int part = 1; part <= rooms::kTutorialCount; ++part) {
+      catalogue_.add_room(
+          read_level("tutorial", two_digits(part), rooms::tutorial(part), rooms::level_select));
+    }
+  }
+
+  // Level k is FOLDER/k.tmx, with two digits. Its loading room is its world's, with its own timer.
+  void add_land(const Land& land) {
+    const std::string file = std::string(land.folder) + ".tmx";
+    catalogue_.add_room(read(folder_ / "menus" / file, land.select_room));
+    const Room loading_screen = read(folder_ / "loading" / file, 0);
+    int count = 0;
+    for (const Level& level : land.levels) {
+      const std::string digits = two_digits(++count);
+      Room loading = loading_screen;
+      loading.number = level.loading_room;
+      loading.name = "loading_" + (land.folder + digits);
+      loading.placements.push_back({.kind = catalogue_.find_kind(level.timer)});
+      loading.creation_code = look_at_far_corner;
+      catalogue_.add_room(std::move(loading));
+
+      Room room = read_level(land.folder, digits, level.room, land.select_room);
+      if (level.room == rooms::volcano1) room.name = "volcano1";
+      if (level.room == rooms::fireland2) room.name = "fireland2";
+      if (level.room == rooms::fireland2 && !room.creation_code) room.creation_code = keep_textures_sharp;
+      catalogue_.add_room(std::move(room));
+    }
+  }
+
+  void add_fire_boss() {
+    Room room = read_level("firelands", "boss", rooms::room7, rooms::level_select_Fire);
+    room.name = "room7";
+    catalogue_.add_room(std::move(room));
+  }
+
+  void add_workshop() {
+    const fs::directory_iterator files(folder_ / "workshop");
+    int number = kFirstWorkshopRoom;
+    for (const fs::path& file : std::set<fs::path>(begin(files), end(files))) {
+      if (file.extension() == ".tmx") catalogue_.add_room(read(file, number++));
+    }
+  }
+
+ private:
+  Room read(const fs::path& file, int number) const {
+    return assemble_room(catalogue_, TiledMap::load(file), number, file.stem().string());
+  }
+
+  // A level without a file is an empty room that leads straight back to the menu from which it was opened.
+  Room read_level(const std::string& land, const std::string& stem, int number, int menu) const {
+    const fs::path file = folder_ / land / (stem + ".tmx");
+    if (exists(file)) return assemble_room(catalogue_, TiledMap::load(file), number, land + stem);
+    return {.number = number, .name = land + stem, .creation_code = [menu](World& world) {
+              world.go_to_room(menu);
+            }};
+  }
+
+  Catalogue& catalogue_;
+  fs::path folder_;
 };
 
 }  // namespace
 
-void add_rooms(Catalogue& catalogue, const std::filesystem::path& folder) {
-  const auto add = [&](const std::filesystem::path& file, int number, const std::string& name) {
-    if (exists(file)) catalogue.add_room(assemble_room(catalogue, TiledMap::load(file), number, name));
-  };
-  for (const LevelRooms& world : kLevelRooms) {
-    for (int level = 1; level <= world.count; ++level) {
-      const std::string digits = (level < 10 ? "0" : "") + std::to_string(level);
-      add(folder / world.folder / (digits + ".tmx"), world.first + (level - 1) * world.step,
-          world.folder + digits);
-    }
-  }
-  add(folder / "firelands" / "boss.tmx", kFireBossRoom, "room7");
-
-  const std::filesystem::directory_iterator files(folder / "workshop");
-  int number = kFirstWorkshopRoom;
-  for (const std::filesystem::path& file : std::set<std::filesystem::path>(begin(files), end(files))) {
-    if (file.extension() == ".tmx") add(file, number++, file.stem().string());
-  }
+void add_rooms(Catalogue& catalogue, const fs::path& folder) {
+  RoomReader reader(catalogue, folder);
+  reader.add_menus();
+  reader.add_tutorial();
+  for (const Land& land : all_lands()) reader.add_land(land);
+  reader.add_fire_boss();
+  reader.add_workshop();
 }
 
 }  // namespace thistlewick

@@ -6,6 +6,7 @@
 #include "app/game.h"
 #include "core/game_state.h"
 #include "engine/file_error.h"
+#include "flow/local_adverts.h"
 #include "platform/folder_storage.h"
 #include "playtest/input_script.h"
 #include "playtest/monkey.h"
@@ -47,7 +48,8 @@ World start(const Arguments& arguments) {
   auto catalogue = std::make_shared<Catalogue>(load_catalogue(find_assets()));
   const int room = choose_room(*catalogue, arguments.room.empty() ? "0" : arguments.room);
   Services services = {.storage = std::make_shared<MemoryStorage>(),
-                       .desktop = std::make_shared<PrintedMessages>()};
+                       .desktop = std::make_shared<PrintedMessages>(),
+                       .adverts = std::make_shared<LocalAdverts>(*catalogue)};
   if (!arguments.folder.empty()) services.storage = std::make_shared<FolderStorage>(arguments.folder);
 
   World world = prepare_game(catalogue, services, arguments.seed, room);
