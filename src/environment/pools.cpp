@@ -12,6 +12,8 @@ namespace thistlewick {
 namespace {
 
 struct Names : NameList {
+  KindId water_backdrop = kind("water_backdrop_o");
+  SpriteId depths = sprite("water_depths_s");
   SpriteId narrow_lava = sprite("lava_narrow_s");
   SpriteId lava = sprite("lava_s");
   SpriteId wide_lava = sprite("lava_wide_s");
@@ -23,6 +25,11 @@ void draw_water(const Names& /*names*/, Canvas& canvas, Instance& body) {
   // Taking away red and green turns what lies behind it blue.
   liquid_draw(canvas, body, {Colour::rgb(63, 45, 0), Colour::rgb(119, 158, 0), 0.5, 0.5, Blend::kSubtract});
   liquid_draw_surface(canvas, body, 0, {.top_alpha = 0.5, .bottom_alpha = 0.5});
+}
+
+// The water only darkens what lies behind it, and green hills would make it a swamp. So it has blue behind it.
+void draw_depths(const Names& names, Canvas& canvas, Instance& body) {
+  liquid_draw_texture(canvas, body, names.depths, 0, {.top_alpha = 0.85});
 }
 
 // The texture is stretched over the whole body, and the bodies range from a cauldron to a sea.
@@ -46,6 +53,8 @@ void draw_sand(const Names& names, Canvas& canvas, Instance& body) {
   liquid_draw_texture(canvas, body, names.sand, 0, {.top = kYellow, .bottom = kOrange});
 }
 
+using Painter = void (*)(const Names&, Canvas&, Instance& body);
+
 struct Fall {
   double cap;
   double gravity;
@@ -57,7 +66,8 @@ struct Substance {
   LiquidSettings settings;
   Fall fall_inside;
   SplashStyle splash;
-  void (*draw)(const Names&, Canvas&, Instance& body);
+  Painter draw;
+  bool has_backdrop = false;
 };
 
 constexpr Substance kWater = {.settings = {.nodes = 12,
@@ -72,7 +82,7 @@ constexpr Substance kWater = {.settings = {.nodes = 12,
                                            .bubble_life = 5},
                               .fall_inside = {.cap = 17, .gravity = 0.11},
                               .splash = kWaterSplash,
-                              .draw = draw_water};
+                              .draw = draw_water, .has_backdrop = true};
 
 constexpr Substance lava_with_nodes(double nodes) {
   return {.settings =
@@ -148,6 +158,7 @@ void fill(World& world, Instance& self, const Pool& pool) {
     const Box area = Box::sized(basin.x, basin.y, basin.width, basin.height);
     bodies_of(self).push_back(liquid_create(world, area, pool.substance.settings).handle());
   }
+  if (pool.substance.has_backdrop) bodies_of(world.create(world.names<Names>().water_backdrop)) = bodies_of(self);
 }
 
 // Null for a body that another pool made.
@@ -182,9 +193,9 @@ void act_on_witch(World& world, Instance& self, const Pool& pool) {
   }
 }
 
-void draw_bodies(World& world, Instance& self, Canvas& canvas, const Substance& substance) {
+void draw_bodies(World& world, Instance& self, Canvas& canvas, Painter draw) {
   for (const Handle handle : bodies_of(self)) {
-    if (Instance* body = world.find(handle)) substance.draw(world.names<Names>(), canvas, *body);
+    if (Instance* body = world.find(handle)) draw(world.names<Names>(), canvas, *body);
   }
 }
 
@@ -199,11 +210,12 @@ bool pool_owns(World& world, KindId pool, const Instance& body) {
 
 void define_pools(CatalogueBuilder& builder) {
   builder.resolve<Names>();
+  builder.define("water_backdrop_o").depth(kDecorDepth + 2).on_draw([](World& world, Instance& self, Canvas& canvas) { draw_bodies(world, self, canvas, draw_depths); });
   for (const Pool& pool : kPools) {
     KindBuilder kind = builder.define(pool.name).depth(kLiquidDepth);
     kind.on_create([&pool](World& world, Instance& self) { fill(world, self, pool); });
     kind.on_draw([&pool](World& world, Instance& self, Canvas& canvas) {
-      draw_bodies(world, self, canvas, pool.substance);
+      draw_bodies(world, self, canvas, pool.substance.draw);
     });
     if (pool.effect == Effect::kNone) continue;
     kind.on_step([&pool](World& world, Instance& self) { act_on_witch(world, self, pool); });
