@@ -14,14 +14,20 @@ constexpr int kHighestHop = 6;
 constexpr double kWallHealth = 1000;
 constexpr Colour kBumpColour = Colour::rgb(128, 128, 128);
 
-bool is_bumped(World& world, const Instance& self) {
+struct BumpFields {
+  bool is_bumped = false;
+};
+
+// Felt before her step, whose gravity would make her a falling witch to every box that was created after her.
+void feel_bump(World& world, Instance& self) {
   constexpr double kFalling = 0.01;
   Instance* witch = find_witch(world);
-  return witch != nullptr && self.overlaps(*witch, kDownward) && entity(*witch).vy < kFalling;
+  self.fields<BumpFields>().is_bumped =
+      witch != nullptr && self.overlaps(*witch, kDownward) && entity(*witch).vy < kFalling;
 }
 
 void hop_if_bumped(World& world, Instance& self) {
-  if (!is_bumped(world, self)) return;
+  if (!self.fields<BumpFields>().is_bumped) return;
   self.move_by(-kDownward * world.play_random.whole(kLowestHop, kHighestHop));
   self.set_alarm(kDropAlarm, kFramesToDrop);
   world.burst(self.position(), kBumpColour);
@@ -46,6 +52,7 @@ KindBuilder define_block(CatalogueBuilder& builder, const Name& name, const Name
       .on_create([hp](World& world, Instance& self) {
         make_breakable(world, self, {.hp = hp, .fewest_chunks = 15, .most_chunks = 28});
       })
+      .on_begin_step(feel_bump)
       .on_draw(draw_with_hit_flash);
 }
 
@@ -62,7 +69,7 @@ KindBuilder define_box(CatalogueBuilder& builder, const Name& name, const Name& 
 void define_wall(CatalogueBuilder& builder) {
   define_block(builder, "LWdeswall1", "LWdeswall2_s", kWallHealth)
       .on_step([](World& world, Instance& self) {
-        if (is_bumped(world, self)) world.burst(self.position(), kBumpColour);
+        if (self.fields<BumpFields>().is_bumped) world.burst(self.position(), kBumpColour);
       })
       .on_touch("wallhitter_o", take_blow)
       .on_touch("wallbreaker_o", [](World& world, Instance& self, Instance& breaker) {

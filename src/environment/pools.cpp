@@ -27,7 +27,8 @@ void draw_water(const Names& /*names*/, Canvas& canvas, Instance& body) {
   liquid_draw_surface(canvas, body, 0, {.top_alpha = 0.5, .bottom_alpha = 0.5});
 }
 
-// The water only darkens what lies behind it, and green hills would make it a swamp. So it has blue behind it.
+// The water only darkens what lies behind it, and green hills would make it a swamp. So it has blue behind
+// it.
 void draw_depths(const Names& names, Canvas& canvas, Instance& body) {
   liquid_draw_texture(canvas, body, names.depths, 0, {.top_alpha = 0.85});
 }
@@ -82,7 +83,8 @@ constexpr Substance kWater = {.settings = {.nodes = 12,
                                            .bubble_life = 5},
                               .fall_inside = {.cap = 17, .gravity = 0.11},
                               .splash = kWaterSplash,
-                              .draw = draw_water, .has_backdrop = true};
+                              .draw = draw_water,
+                              .has_backdrop = true};
 
 constexpr Substance lava_with_nodes(double nodes) {
   return {.settings =
@@ -158,7 +160,8 @@ void fill(World& world, Instance& self, const Pool& pool) {
     const Box area = Box::sized(basin.x, basin.y, basin.width, basin.height);
     bodies_of(self).push_back(liquid_create(world, area, pool.substance.settings).handle());
   }
-  if (pool.substance.has_backdrop) bodies_of(world.create(world.names<Names>().water_backdrop)) = bodies_of(self);
+  if (pool.substance.has_backdrop)
+    bodies_of(world.create(world.names<Names>().water_backdrop)) = bodies_of(self);
 }
 
 // Null for a body that another pool made.
@@ -210,7 +213,11 @@ bool pool_owns(World& world, KindId pool, const Instance& body) {
 
 void define_pools(CatalogueBuilder& builder) {
   builder.resolve<Names>();
-  builder.define("water_backdrop_o").depth(kDecorDepth + 2).on_draw([](World& world, Instance& self, Canvas& canvas) { draw_bodies(world, self, canvas, draw_depths); });
+  builder.define("water_backdrop_o")
+      .depth(kDecorDepth + 2)
+      .on_draw([](World& world, Instance& self, Canvas& canvas) {
+        draw_bodies(world, self, canvas, draw_depths);
+      });
   for (const Pool& pool : kPools) {
     KindBuilder kind = builder.define(pool.name).depth(kLiquidDepth);
     kind.on_create([&pool](World& world, Instance& self) { fill(world, self, pool); });

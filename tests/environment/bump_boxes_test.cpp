@@ -1,4 +1,3 @@
-#include "core/targets.h"
 #include "rig.h"
 
 namespace thistlewick {
@@ -12,9 +11,10 @@ TEST(BumpBoxes, AJumpFromBelowBurstsEachFourFramesLaterAndItsDropFliesToHer) {
     const char* drop;
     const char* once_taken;
   };
-  for (const Case& row : {Case{"crumbleBOX", "box_coin", "tenpointO"}, Case{"crumbleBOX2", "box_coin", "tenpointO"},
-                          Case{"livebox_o", "livebox_heart_o", "livecol_o"},
-                          Case{"crumbleBOXS2", "blue_bonus_o", "jump_plus_o"}}) {
+  for (const Case& row :
+       {Case{"crumbleBOX", "box_coin", "tenpointO"}, Case{"crumbleBOX2", "box_coin", "tenpointO"},
+        Case{"livebox_o", "livebox_heart_o", "livecol_o"},
+        Case{"crumbleBOXS2", "blue_bonus_o", "jump_plus_o"}}) {
     SCOPED_TRACE(row.box);
     Rig rig = {floor_piece(), witch_at(400), {row.box, 400, kFloorY - 192}};
     rig.press(key::kUp);
@@ -50,8 +50,8 @@ TEST(BumpBoxes, OnlyTheirOwnAttackersBreakThemAndThenForNothing) {
     bool breaks;
   };
   for (const Case& row : {Case{"crumbleBOX", "wallhitter_o", true}, Case{"crumbleBOX", "wallbreaker_o", true},
-                          Case{"crumbleBOX", "spellshotA_o", false}, Case{"crumbleBOX2", "spellshotB_o", true},
-                          Case{"crumbleBOX2", "spellshotC_o", false}, Case{"livebox_o", "wallbreaker_o", false},
+                          Case{"crumbleBOX", "shoot6_o", false}, Case{"crumbleBOX2", "shoot6_oL", true},
+                          Case{"crumbleBOX2", "shoot3_o", false}, Case{"livebox_o", "wallbreaker_o", false},
                           Case{"LWdeswall1", "wallbreaker_o", true}}) {
     Rig rig = {{row.box, 400, 300}, {row.attacker, 400, 300}};
     rig.play();

@@ -7,8 +7,8 @@ Thing under_her_feet(const char* kind) { return {kind, 400, 300, 128, 32}; }
 const Thing kWitchOnTop = witch_at(464, 252);
 
 TEST(CrumblingPlatforms, OneTouchShakesItFromFrame2AndDropsItAtFrame30IntoTheKillZone) {
-  for (const char* name : {"PyCrumbPlatO1", "GYcrumbleplat1", "rfTreeFall1O", "casplatfallO_1", "pymidfallsCNTO",
-                           "pyleftfallsCNTO", "PYfallsCONTroR", "LWdesG1", "LWdesG2"}) {
+  for (const char* name : {"PyCrumbPlatO1", "GYcrumbleplat1", "rfTreeFall1O", "casplatfallO_1",
+                           "pymidfallsCNTO", "pyleftfallsCNTO", "PYfallsCONTroR", "LWdesG1", "LWdesG2"}) {
     SCOPED_TRACE(name);
     Rig rig = {kWitchOnTop, under_her_feet(name), floor_piece(), {"killzone_o", 0, 900, 1000, 32}};
     const Instance& platform = rig.first(name);
@@ -17,9 +17,13 @@ TEST(CrumblingPlatforms, OneTouchShakesItFromFrame2AndDropsItAtFrame30IntoTheKil
     rig.witch().move_to({2000, kStandingY});
     rig.play();
     EXPECT_EQ(platform.position(), platform.start_position());
-    rig.play(28);
+    double strayed = 0;
+    for (int frame = 2; frame < 30; ++frame) {
+      rig.play();
+      strayed += distance(platform.position(), platform.start_position());
+    }
     EXPECT_TRUE(rig.has(name));
-    EXPECT_NE(platform.x(), platform.start_position().x);
+    EXPECT_GT(strayed, 0);
     rig.play();
     EXPECT_FALSE(rig.has(name));
     rig.play(20);
@@ -45,7 +49,8 @@ TEST(CrumblingPlatforms, StayingOnItDoesNotPutOffTheFallButHerAbsenceDoes) {
 }
 
 TEST(CrumblingPlatforms, HerSideAndHerHeadStartNothing) {
-  Rig rig = {floor_piece(), witch_at(380), {"PyCrumbPlatO1", 400, 580}, {"iceblock1_o", 340, kStandingY - 40 - 64}};
+  Rig rig = {
+      floor_piece(), witch_at(380), {"PyCrumbPlatO1", 400, 580}, {"iceblock1_o", 340, kStandingY - 40 - 64}};
   rig.play(60);
   EXPECT_TRUE(rig.has("PyCrumbPlatO1") && rig.has("iceblock1_o"));
 }

@@ -85,7 +85,8 @@ TEST(Liquid, OnlyWhatIsInViewIsDrawn) {
   };
   EXPECT_EQ(quads_seen_from({5050, 800}), 14);
   EXPECT_EQ(quads_seen_from({21950, 800}), 1);
-  for (const Vec2 corner : {Vec2{22000, 800}, {-1300, 800}, {0, 200}, {0, 1601}}) EXPECT_EQ(quads_seen_from(corner), 0);
+  for (const Vec2 corner : {Vec2{22000, 800}, {-1300, 800}, {0, 200}, {0, 1601}})
+    EXPECT_EQ(quads_seen_from(corner), 0);
 }
 
 TEST(Splash, ItsDropsShowOnlyAboveTheSurfaceAndShrinkAway) {
@@ -132,11 +133,16 @@ TEST(Pools, EachSplashesSlowsAndHurtsAsItShould) {
   };
   const Colour grey = kSandSplash.paint.colour;
   const Case cases[] = {
-      {"objcreatewaterRF1", {5000, 1800}, kWhite, 17, 3},   {"objcreateLava", {200, 2300}, kYellow, 17, 2},
-      {"lava_fire_3", {1200, 1700}, kYellow, 17, 2},        {"lava_fire_boss", {2000, 1000}, kYellow, 17, 2},
-      {"lava_fireland1", {900, 1600}, kYellow, 32, 3},      {"lava_fireland4", {900, 1800}, kYellow, 32, 3},
-      {"lava_fire_load", {900, 1200}, {}, 32, 3},           {"lava_fire_menue", {900, 700}, {}, 32, 3},
-      {"OCreateLavaPY1", {3000, 1500}, grey, 2, 2},         {"createtreibsanddes1", {1500, 1500}, kYellow, 2, 2},
+      {"objcreatewaterRF1", {5000, 1800}, kWhite, 17, 3},
+      {"objcreateLava", {200, 2300}, kYellow, 17, 2},
+      {"lava_fire_3", {1200, 1700}, kYellow, 17, 2},
+      {"lava_fire_boss", {2000, 1000}, kYellow, 17, 2},
+      {"lava_fireland1", {900, 1600}, kYellow, 32, 3},
+      {"lava_fireland4", {900, 1800}, kYellow, 32, 3},
+      {"lava_fire_load", {900, 1200}, {}, 32, 3},
+      {"lava_fire_menue", {900, 700}, {}, 32, 3},
+      {"OCreateLavaPY1", {3000, 1500}, grey, 2, 2},
+      {"createtreibsanddes1", {1500, 1500}, kYellow, 2, 2},
       {"createtreibsanddes1", {6500, 1500}, grey, 2, 2},
   };
   for (const Case& row : cases) {

@@ -15,18 +15,23 @@ void put_on(Instance& witch, const Instance& platform) {
 TEST(Movers, SheRidesEverySortForAThousandFramesWithoutSlidingSinkingOrJittering) {
   const Thing across = {"oParRail", 1600, 1200, 800, 32};
   const Thing upright = {"oParRail", 1984, 800, 32, 800};
-  for (const char* name : {"oPathMover", "opathmoveUL", "desMOVDU", "desMOVcircle", "desmovcirc2", "bigTreePlatMov1",
-                           "ghost_table_LtoR_o", "PYmoveRD_o", "py_trapwalltoUP_o", "RFlog3_o1", "oRailMoverH",
-                           "oRailMoverV", "oSwitchMoverH", "oSwitchMoverV", "oBounceMover", "oCircleMover"}) {
+  for (const char* name :
+       {"oPathMover", "opathmoveUL", "desMOVDU", "desMOVcircle", "desmovcirc2", "bigTreePlatMov1",
+        "ghost_table_LtoR_o", "PYmoveRD_o", "py_trapwalltoUP_o", "RFlog3_o1", "oRailMoverH", "oRailMoverV",
+        "oSwitchMoverH", "oSwitchMoverV", "oBounceMover", "oCircleMover"}) {
     for (const bool she_moves_first : {true, false}) {
       SCOPED_TRACE(name);
-      std::vector<Thing> things = {witch_at(0, 0), across, upright,
-                                   {.type = name, .x = 2000, .y = 1200, .properties = {{"vx", "3"}, {"vy", "2.5"}}}};
+      std::vector<Thing> things = {
+          witch_at(0, 0),
+          across,
+          upright,
+          {.type = name, .x = 2000, .y = 1200, .properties = {{"vx", "3"}, {"vy", "2.5"}}}};
       if (!she_moves_first) std::ranges::reverse(things);
       Rig rig(things, kTallRoom);
       const Instance& platform = rig.first(name);
       put_on(rig.witch(), platform);
-      ASSERT_GT(rig.play_until([&] { return entity(rig.witch()).platformTarget == platform.handle(); }, 20), 0);
+      ASSERT_GT(rig.play_until([&] { return entity(rig.witch()).platformTarget == platform.handle(); }, 20),
+                0);
 
       const Vec2 seat = rig.witch().position() - platform.position();
       double farthest = 0;
@@ -125,9 +130,10 @@ TEST(Movers, ALiftJumpsBackAtItsMarkerAndLeavesHerBehind) {
     const char* marker;
     Vec2 lands;
   };
-  for (const Case& row : {Case{"RFlog3_o1", "mark1_o", {100, 804}}, Case{"NewCasMovDown2", "turnleftmark_o", {7216, -124}},
-                          Case{"NewCasMoveDown3", "turnleftmark_o", {8017, -124}},
-                          Case{"NewCasMove1", "turnleftmark_o", {7610, 2196}}}) {
+  for (const Case& row :
+       {Case{"RFlog3_o1", "mark1_o", {100, 804}}, Case{"NewCasMovDown2", "turnleftmark_o", {7216, -124}},
+        Case{"NewCasMoveDown3", "turnleftmark_o", {8017, -124}},
+        Case{"NewCasMove1", "turnleftmark_o", {7610, 2196}}}) {
     Rig rig({witch_at(200, 2952), {row.lift, 100, 3000}, {row.marker, 200, 3016}}, kTallRoom);
     rig.play();
     EXPECT_EQ(rig.first(row.lift).position(), row.lands) << row.lift;
@@ -137,7 +143,7 @@ TEST(Movers, ALiftJumpsBackAtItsMarkerAndLeavesHerBehind) {
 
 TEST(Movers, APathMoverDressesForItsRoomAndKeepsItsBox) {
   Rig rig(game_catalogue()->find_room("pool_lava_shore")->number);
-  rig.play();
+  rig.play(100);
   EXPECT_EQ(rig.drawings_of("basalt_mover_s").size(), 1);
   EXPECT_EQ(rig.first("OpathSR").bbox().size(), (Vec2{192, 32}));
 }

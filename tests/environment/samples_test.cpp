@@ -16,7 +16,8 @@ int workshop(const char* name) { return game_catalogue()->find_room(name)->numbe
 TEST(Workshop, TheRoomsOfPlatformsPoolsAndSamplesRunWithAndWithoutHer) {
   int rooms = 0;
   for (const auto& [number, room] : game_catalogue()->rooms()) {
-    if (std::ranges::count(room.placements, game_catalogue()->find_kind("oGame"), &Placement::kind) == 0) continue;
+    if (std::ranges::count(room.placements, game_catalogue()->find_kind("oGame"), &Placement::kind) == 0)
+      continue;
     ++rooms;
     for (const bool with_her : {true, false}) {
       Rig rig(number);
@@ -34,7 +35,8 @@ TEST(Workshop, TheRoomsOfPlatformsPoolsAndSamplesRunWithAndWithoutHer) {
 
 TEST(Ornaments, TheWaterfallKeepsTheQualityThatItWasCreatedWith) {
   for (const int low : {0, 1}) {
-    Rig rig({{"waterfallmask_o", 0, 0, 128, 300}}, {.prepare = [low](GameState& state) { state.lowhigh = low; }});
+    Rig rig({{"waterfallmask_o", 0, 0, 128, 300}},
+            {.prepare = [low](GameState& state) { state.lowhigh = low; }});
     rig.state().lowhigh = 1 - low;
     rig.play(8);
     EXPECT_EQ(rig.first("waterfallmask_o").frame, low == 1 ? 0 : 2);
