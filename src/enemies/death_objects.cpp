@@ -8,12 +8,13 @@ namespace {
 constexpr double kSinkingSpeed = 2;
 
 template <class Falling>
-KindBuilder define_falling(CatalogueBuilder& builder, const Falling& death, int first_frame) {
-  KindBuilder kind = builder.define(death.kind).sprite(death.sprite);
-  kind.on_create([death, first_frame](World&, Instance& self) {
+KindBuilder define_falling(CatalogueBuilder& builder, const Falling& death, int first_frame,
+                           bool keeps_gravity) {
+  KindBuilder kind = builder.define(death.kind).sprite(death.sprite).depth(death.depth);
+  kind.on_create([death, first_frame, keeps_gravity](World&, Instance& self) {
     self.frame = first_frame;
     self.animation_speed = death.animation_speed.value_or(self.animation_speed);
-    self.gravity = kEnemyGravity;
+    if (!keeps_gravity) self.gravity = kEnemyGravity;
     if (death.momentum != Momentum::kKept) self.hspeed = 0;
     if (death.momentum == Momentum::kStopped) self.vspeed = 0;
     if (death.momentum == Momentum::kSinks) self.vspeed = kSinkingSpeed;
@@ -25,15 +26,14 @@ KindBuilder define_falling(CatalogueBuilder& builder, const Falling& death, int 
 }
 
 KindBuilder define_form(CatalogueBuilder& builder, const Corpse& corpse) {
-  KindBuilder kind = define_falling(builder, corpse, 0).depth(corpse.depth);
+  KindBuilder kind = define_falling(builder, corpse, 0, corpse.keeps_gravity);
   lands_on(builder, kind, corpse.lands_on);
   if (!corpse.stays_outside_room) kind.on_outside_room(destroy_self);
   return kind;
 }
 
 KindBuilder define_form(CatalogueBuilder& builder, const TumblingDeath& death) {
-  return define_falling(builder, death, death.first_frame)
-      .depth(kInFrontOfAll)
+  return define_falling(builder, death, death.first_frame, false)
       .on_step([death](World&, Instance& self) {
         self.turn_by(death.spin_mirrors ? death.spin * sign(self.xscale()) : death.spin);
       })

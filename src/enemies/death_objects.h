@@ -27,6 +27,7 @@ struct Corpse {
   std::optional<int> holds_frame;  // without one it keeps looping
   Grounds lands_on;
   bool stays_outside_room = false;
+  bool keeps_gravity = false;  // so one that has lost it lies where it died
   int depth = 0;
 };
 
@@ -40,6 +41,7 @@ struct TumblingDeath {
   double spin = 0;
   bool spin_mirrors = false;  // it turns the other way while it faces left
   int first_frame = 0;
+  int depth = kInFrontOfAll;
 };
 
 // Drifts on as the enemy did while its animation plays once, which ends in nothing to see.

@@ -11,6 +11,18 @@ void define_enemies(CatalogueBuilder& builder) {
   define_lungers(builder);
   define_dashers(builder);
   define_walker_variants(builder);
+  define_shooters(builder);
+  define_fire_ghost(builder);
+  define_throwers(builder);
+  define_thrown_objects(builder);
+  define_flyers(builder);
+  define_hanging_spider(builder);
+  define_ice_bat(builder);
+  define_pumpkins(builder);
+  define_walking_spider(builder);
+  define_fish(builder);
+  define_hopper(builder);
+  define_cannon(builder);
 }
 
 }  // namespace thistlewick

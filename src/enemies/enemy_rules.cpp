@@ -12,10 +12,9 @@ bool lands_on_it(const Instance& self, Instance& witch, const Stomp& stomp) {
   return self.overlaps(witch) && approx::less(witch.y(), self.y() - stomp.margin) && is_not_rising(witch);
 }
 
-void bounce_off(World& world, Instance& witch, double bounce) {
+void play_stomp(World& world) {
   world.play_sound(world.names<EnemyNames>().stomp_sound, kHighPriority);
   world.play_sound(core_names(world).jump_sound, kHighPriority);
-  entity(witch).vy = -bounce;
 }
 
 }  // namespace
@@ -30,7 +29,8 @@ void start_enemy(World& world, Instance& self, const Start& start) {
 
 bool try_bounce(World& world, const Instance& self, Instance& witch, const Stomp& stomp) {
   if (!lands_on_it(self, witch, stomp)) return false;
-  bounce_off(world, witch, stomp.bounce);
+  if (stomp.is_heard) play_stomp(world);
+  entity(witch).vy = -stomp.bounce;
   return true;
 }
 
@@ -43,7 +43,8 @@ bool try_stomp(World& world, Instance& self, Instance& witch, const Stomp& stomp
 bool try_multi_stomp(World& world, Instance& self, Instance& witch, double bounce) {
   constexpr Vec2 kJustAbove = {0, -16};
   if (!self.overlaps(witch, kJustAbove) || !is_not_rising(witch)) return false;
-  bounce_off(world, witch, bounce);
+  play_stomp(world);
+  entity(witch).vy = -bounce;
   --breakable(self).hp;
   breakable(self).alpha = 1;
   return true;

@@ -18,6 +18,11 @@ struct EnemyNames : NameList {
   SoundId hit_sound = sound("snd_playerhit");
 };
 
+// A handler that only moves it on to the next state.
+inline Handler becomes(KindId next) {
+  return [next](World& world, Instance& self) { world.change_kind(self, next); };
+}
+
 // The creation step of a first state.
 struct Start {
   double hp = 1;
@@ -32,6 +37,7 @@ void start_enemy(World& world, Instance& self, const Start& start);
 struct Stomp {
   double margin = 0;  // by which her origin must lie above the enemy's
   double bounce = 0;
+  bool is_heard = true;
 };
 
 // Each says whether she came down on it. The first makes it change into its death object.

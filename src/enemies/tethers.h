@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/core.h"
+
+// A spider and its thread, or a muzzle and its shooter, are tied only by being close: each looks for the
+// member of the other's family whose origin is nearest, and minds the gap between their boxes.
+namespace thistlewick {
+
+bool has_lost_touch_with(World& world, const Instance& self, KindId family);
+
+// Moves it to that offset from its partner while they are close, and says whether they still are.
+bool hold_on_to(World& world, Instance& self, KindId family, Vec2 offset = {});
+
+}  // namespace thistlewick
