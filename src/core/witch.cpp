@@ -13,12 +13,8 @@ struct Grip {
 constexpr Grip kOnGround = {.acceleration = 1, .braking = 2};
 constexpr Grip kInAir = {.acceleration = 2.75, .braking = 6.75};
 constexpr double kWalkSpeed = 9.5;
-constexpr double kRunSpeed = 11;
 
 constexpr int kJumpsMax = 2;
-constexpr double kFirstJump = 13;
-constexpr double kFirstJumpWithBonus = 16.5;
-constexpr double kLastJump = 9;
 constexpr int kJumpBonusFrames = 300;
 
 constexpr double kWallReach = 3;

@@ -5,6 +5,10 @@
 namespace thistlewick {
 
 inline constexpr int kWitchDepth = -10;
+inline constexpr double kRunSpeed = 11;
+inline constexpr double kFirstJump = 13;
+inline constexpr double kFirstJumpWithBonus = 16.5;
+inline constexpr double kLastJump = 9;
 
 // What the rest of the game reads and writes of the witch, beside her position, her sprite width and the
 // EntityFields that hold her speed. Her sprite width is negative after she last ran left on the ground.

@@ -1,0 +1,85 @@
+#include "playtest/route.h"
+
+#include <set>
+
+#include "core/game_state.h"
+#include "core/witch.h"
+
+namespace thistlewick::playtest {
+
+Fate::Fate(const Catalogue& catalogue)
+    : win_figure_(catalogue.find_kind("Kest_wins_o")), death_figure_(catalogue.find_kind("oPlayer_dies_o")) {}
+
+std::vector<Handle> find_exits(const World& world) {
+  const Fate fate(world.catalogue());
+  const KindId witch = core_names(world).witch;
+  World room = world;
+  room.services = {};
+  std::vector<Handle> exits;
+  room.for_each([&](const Instance& thing) {
+    const Kind& kind = world.catalogue().kind(thing.kind());
+    const bool only_waits = !kind.handler(Event::kStep) && kind.touch_partners.contains(witch);
+    if (!only_waits) return;
+    World trial = room;
+    trial.destroy_all(witch);
+    Instance& visitor = trial.create(witch, thing.bbox().centre());
+    for (const Touch& touch : kind.touches) {
+      Instance* door = trial.find(thing.handle());
+      if (door != nullptr && touch.members.contains(witch)) touch.run(trial, *door, visitor);
+    }
+    if (fate.has_won(trial)) exits.push_back(thing.handle());
+  });
+  return exits;
+}
+
+std::string suspects_near(World& world, Vec2 place) {
+  constexpr double kNear = 64;
+  const CoreNames& names = core_names(world);
+  std::set<std::string> suspects;
+  world.for_each([&](const Instance& thing) {
+    const Kind& kind = world.catalogue().kind(thing.kind());
+    const bool can_hurt = kind.touch_partners.contains(names.witch) || kind.name == "killzone_o" ||
+                          (kind.handler(Event::kStep) && !kind.touches.empty());
+    if (can_hurt && !thing.is_a(names.witch) && thing.bbox().grown(kNear).contains(place)) suspects.insert(kind.name);
+  });
+  std::string list;
+  for (const std::string& name : suspects) list += (list.empty() ? "" : " or ") + name;
+  if (!list.empty()) return list;
+  return world.room().bounds().contains(place) ? "something unseen" : "leaving the room";
+}
+
+double Journey::travel() const {
+  constexpr double kStride = 400;
+  if (line.empty()) return 0;
+  double travel = 0;
+  Vec2 from = line.front();
+  for (const Vec2 place : line) {
+    if (distance(from, place) < kStride) continue;
+    travel += distance(from, place);
+    from = place;
+  }
+  return travel + distance(from, line.back());
+}
+
+Journey follow_route(World world, const InputScript& route, const std::function<void(World&)>& after_frame) {
+  const Fate fate(world.catalogue());
+  const double gold = game_state(world).gold;
+  world.set_makes_picture(false);
+  Journey journey;
+  std::set<double> checkpoints = {GameState::kNoCheckpoint};
+  while (!fate.has_won(world) && !fate.has_died(world) && journey.frames < route.last_frame() + world.frame_rate) {
+    const int lives = counters(world).lives;
+    world.frame(route.events_at(++journey.frames));
+    if (const Instance* witch = find_witch(world)) journey.line.push_back(witch->position());
+    const bool is_harmed = counters(world).lives < lives || fate.has_died(world);
+    if (is_harmed && !journey.first_harm && !journey.line.empty()) journey.first_harm = journey.line.back();
+    checkpoints.insert(game_state(world).checkpoint);
+    if (after_frame) after_frame(world);
+  }
+  journey.has_won = fate.has_won(world);
+  journey.coins = nearest_int(game_state(world).gold - gold);
+  journey.checkpoints = static_cast<int>(checkpoints.size()) - 1;
+  return journey;
+}
+
+}  // namespace thistlewick::playtest

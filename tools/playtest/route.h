@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/world.h"
+#include "playtest/input_script.h"
+
+// A route is an input file that takes her from a room's start to its exit, with seed 0.
+namespace thistlewick::playtest {
+
+// No key of a route changes sooner than this after the last change.
+inline constexpr int kFramesPerStep = 6;
+
+// What has become of the witch.
+class Fate {
+ public:
+  explicit Fate(const Catalogue& catalogue);
+
+  bool has_won(const World& world) const { return world.exists(win_figure_); }
+  bool has_died(const World& world) const { return world.exists(death_figure_); }
+
+ private:
+  KindId win_figure_;
+  KindId death_figure_;
+};
+
+// The things in the room that end it when she touches them.
+std::vector<Handle> find_exits(const World& world);
+
+// The names of what is near enough to that place to have hurt her there.
+std::string suspects_near(World& world, Vec2 place);
+
+struct Journey {
+  bool has_won = false;
+  int frames = 0;
+  int coins = 0;
+  int checkpoints = 0;
+  std::optional<Vec2> first_harm;  // where she first lost a life, or died
+  std::vector<Vec2> line;          // her place in every frame in which she had one
+
+  // Measured between places a screen's third apart, so that hopping and dithering add nothing.
+  double travel() const;
+};
+
+// Plays until she wins or dies, or has stood idle for a second after the last input.
+Journey follow_route(World world, const InputScript& route,
+                     const std::function<void(World&)>& after_frame = nullptr);
+
+}  // namespace thistlewick::playtest
