@@ -12,6 +12,8 @@
 #include "playtest/monkey.h"
 #include "playtest/pictures.h"
 #include "playtest/report.h"
+#include "playtest/route.h"
+#include "playtest/solver.h"
 
 namespace thistlewick::playtest {
 namespace {
@@ -27,6 +29,8 @@ struct Arguments {
   std::string png;
   std::string pattern;
   MapOptions map;
+  SolverOptions solver;
+  int shots = 12;
 };
 
 class PrintedMessages : public Desktop {
@@ -91,7 +95,28 @@ void run(const Arguments& arguments) {
 
 void draw_map(const Arguments& arguments) {
   World world = start(arguments);
-  save_map(world, arguments.map, arguments.png);
+  MapOptions options = arguments.map;
+  if (!arguments.input.empty()) options.route = follow_route(world, InputScript::load(arguments.input)).line;
+  save_map(world, options, arguments.png);
+}
+
+void find_route(const Arguments& arguments) {
+  const World world = start(arguments);
+  const std::optional<InputScript> route = solve(world, arguments.solver, std::cerr);
+  if (!route) throw CLI::RuntimeError();
+  const Journey journey = follow_route(world, *route);
+  std::cerr << "solved: " << journey.frames << " frames, " << nearest_int(journey.travel()) << " px, "
+            << journey.coins << " coins\n";
+  std::cout << route->text();
+}
+
+InputScript route_for(const Arguments& arguments, const World& world) {
+  return InputScript::load(arguments.input.empty() ? route_file(world.room()) : std::filesystem::path(arguments.input));
+}
+
+void draw_tour(const Arguments& arguments) {
+  const World world = start(arguments);
+  save_tour(world, route_for(arguments, world), arguments.shots, arguments.png);
 }
 
 // Quitting the game only starts it again.
@@ -136,6 +161,18 @@ void add_commands(CLI::App& app, Arguments& arguments) {
   map->add_flag("--boxes", arguments.map.boxes, "Add collision shapes, markers and a ruler");
   map->add_option("--scale", arguments.map.scale, "Pixels of picture per pixel of room")
       ->check(CLI::Range(0.05, 1.0));
+  map->add_option("--input", arguments.input, "A route whose line to draw");
+
+  CLI::App* solver = command("solve", "Search for a way to the exit and print it as an input file", find_route);
+  add_room(solver)->required();
+  solver->add_option("--seconds", arguments.solver.seconds, "When to give up")->check(CLI::PositiveNumber);
+  solver->add_option("--luck", arguments.solver.luck, "Another number finds another route");
+
+  CLI::App* tour = command("tour", "Draw screenshots along a route as one picture", draw_tour);
+  add_room(tour)->required();
+  tour->add_option("PNG", arguments.png)->required();
+  tour->add_option("--input", arguments.input, "Instead of the room's own route");
+  tour->add_option("--shots", arguments.shots, "How many")->check(CLI::Range(1, 60));
 
   CLI::App* sheet = command("sheet", "Draw sprites frame by frame", [](const Arguments& given) {
     save_sheet(load_catalogue(find_assets()), given.pattern, given.png);
@@ -161,6 +198,8 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const CLI::Success& request) {
     return app.exit(request);
+  } catch (const CLI::RuntimeError& failure) {
+    return failure.get_exit_code();
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return kMistake;

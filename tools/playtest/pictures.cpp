@@ -5,11 +5,13 @@
 #include "app/game.h"
 #include "core/core.h"
 #include "platform/photo.h"
+#include "playtest/route.h"
 
 namespace thistlewick::playtest {
 namespace {
 
 constexpr Colour kPaper = Colour::rgb(156, 201, 208);
+constexpr Colour kMagenta = Colour::rgb(255, 0, 255);
 constexpr Colour kCyan = Colour::rgb(0, 255, 255);
 
 void outline(Canvas& canvas, const Shape& shape, Colour colour, double thickness) {
@@ -73,6 +75,9 @@ void save_map(World& world, const MapOptions& options, const std::filesystem::pa
       canvas.rectangle(world.room().bounds(), {kPaper});
     }
     World(world).survey(canvas);
+    for (size_t i = 1; i < options.route.size(); ++i) {
+      canvas.line(options.route[i - 1], options.route[i], {kMagenta}, 2 / scale);
+    }
     if (options.boxes) {
       draw_boxes(world, canvas, 1.5 / scale);
       draw_ruler(world, canvas, 1.5 / scale);
@@ -81,6 +86,31 @@ void save_map(World& world, const MapOptions& options, const std::filesystem::pa
     photo.paste(
         list, window.size(),
         Box::sized(column % columns_per_row * tile.x, row * (std::ceil(tile.y) + kGap), tile.x, tile.y));
+  }
+  photo.save(png);
+}
+
+void save_tour(World world, const InputScript& route, int shots, const std::filesystem::path& png) {
+  constexpr int kAcross = 3;
+  constexpr Vec2 kShot = kScreen.size() * 0.5;
+  constexpr Vec2 kLabelPlace = {kScreen.width() / 2, kScreen.height() - 50};
+  const std::vector<Vec2> line = follow_route(world, route).line;
+  std::vector<double> covered = {0};
+  for (size_t i = 1; i < line.size(); ++i) covered.push_back(covered.back() + distance(line[i - 1], line[i]));
+
+  const int rows = (shots + kAcross - 1) / kAcross;
+  Photo photo(world.catalogue(), find_assets(), {kShot.x * std::min(shots, kAcross), kShot.y * rows});
+  for (int shot = 0; shot < shots; ++shot) {
+    // The camera needs a moment to find her at the start, and the last shot comes before the door closes.
+    const double share = std::lerp(0.02, 0.99, shots > 1 ? shot / (shots - 1.0) : 0.5);
+    const auto frame = std::ranges::lower_bound(covered, covered.back() * share) - covered.begin();
+    while (world.frame_count() <= frame) world.frame(route.events_at(world.frame_count() + 1));
+
+    DrawList picture = world.picture();
+    Canvas(world.catalogue(), &picture, kScreen)
+        .text(core_names(world).counter_font, in_words(line[static_cast<size_t>(frame)]), kLabelPlace, Align::kCentre);
+    const int row = shot / kAcross;
+    photo.paste(picture, kScreen.size(), Box::sized(shot % kAcross * kShot.x, row * kShot.y, kShot.x, kShot.y).grown(-1));
   }
   photo.save(png);
 }

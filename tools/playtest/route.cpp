@@ -7,6 +7,10 @@
 
 namespace thistlewick::playtest {
 
+std::filesystem::path route_file(const Room& room) {
+  return std::filesystem::path(THISTLEWICK_ROUTES) / (std::to_string(room.number) + ".txt");
+}
+
 Fate::Fate(const Catalogue& catalogue)
     : win_figure_(catalogue.find_kind("Kest_wins_o")), death_figure_(catalogue.find_kind("oPlayer_dies_o")) {}
 
@@ -30,6 +34,10 @@ std::vector<Handle> find_exits(const World& world) {
     if (fate.has_won(trial)) exits.push_back(thing.handle());
   });
   return exits;
+}
+
+std::string in_words(Vec2 place) {
+  return std::to_string(nearest_int(place.x)) + "," + std::to_string(nearest_int(place.y));
 }
 
 std::string suspects_near(World& world, Vec2 place) {
@@ -61,20 +69,21 @@ double Journey::travel() const {
   return travel + distance(from, line.back());
 }
 
-Journey follow_route(World world, const InputScript& route, const std::function<void(World&)>& after_frame) {
+Journey follow_route(World world, const InputScript& route) {
   const Fate fate(world.catalogue());
   const double gold = game_state(world).gold;
   world.set_makes_picture(false);
   Journey journey;
+  Vec2 place = world.exists(core_names(world).witch) ? find_witch(world)->position() : Vec2();
   std::set<double> checkpoints = {GameState::kNoCheckpoint};
   while (!fate.has_won(world) && !fate.has_died(world) && journey.frames < route.last_frame() + world.frame_rate) {
     const int lives = counters(world).lives;
     world.frame(route.events_at(++journey.frames));
-    if (const Instance* witch = find_witch(world)) journey.line.push_back(witch->position());
+    if (const Instance* witch = find_witch(world)) place = witch->position();
+    journey.line.push_back(place);
     const bool is_harmed = counters(world).lives < lives || fate.has_died(world);
-    if (is_harmed && !journey.first_harm && !journey.line.empty()) journey.first_harm = journey.line.back();
+    if (is_harmed && !journey.first_harm) journey.first_harm = place;
     checkpoints.insert(game_state(world).checkpoint);
-    if (after_frame) after_frame(world);
   }
   journey.has_won = fate.has_won(world);
   journey.coins = nearest_int(game_state(world).gold - gold);

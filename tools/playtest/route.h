@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/world.h"
 #include "playtest/input_script.h"
 
@@ -10,6 +8,9 @@ namespace thistlewick::playtest {
 
 // No key of a route changes sooner than this after the last change.
 inline constexpr int kFramesPerStep = 6;
+
+// tests/routes/NUMBER.txt
+std::filesystem::path route_file(const Room& room);
 
 // What has become of the witch.
 class Fate {
@@ -27,6 +28,9 @@ class Fate {
 // The things in the room that end it when she touches them.
 std::vector<Handle> find_exits(const World& world);
 
+// "1280,592"
+std::string in_words(Vec2 place);
+
 // The names of what is near enough to that place to have hurt her there.
 std::string suspects_near(World& world, Vec2 place);
 
@@ -36,14 +40,13 @@ struct Journey {
   int coins = 0;
   int checkpoints = 0;
   std::optional<Vec2> first_harm;  // where she first lost a life, or died
-  std::vector<Vec2> line;          // her place in every frame in which she had one
+  std::vector<Vec2> line;          // her place in every frame; while she has none, her last
 
   // Measured between places a screen's third apart, so that hopping and dithering add nothing.
   double travel() const;
 };
 
 // Plays until she wins or dies, or has stood idle for a second after the last input.
-Journey follow_route(World world, const InputScript& route,
-                     const std::function<void(World&)>& after_frame = nullptr);
+Journey follow_route(World world, const InputScript& route);
 
 }  // namespace thistlewick::playtest

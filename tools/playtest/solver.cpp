@@ -35,10 +35,6 @@ uint64_t hash_of(std::initializer_list<int> numbers) {
   return hash;
 }
 
-std::ostream& operator<<(std::ostream& out, Vec2 place) {
-  return out << nearest_int(place.x) << ',' << nearest_int(place.y);
-}
-
 // A game under way.
 struct Run {
   World world;
@@ -69,7 +65,7 @@ class Search {
     while (!has_won_ && seconds() < options_.seconds) {
       visit(take_most_promising());
       if (seconds() < next_news) continue;
-      log_ << nearest_int(next_news) << " s: at " << moments_[furthest_].position << ", making for "
+      log_ << nearest_int(next_news) << " s: at " << in_words(moments_[furthest_].position) << ", making for "
            << goals_[moments_[furthest_].goal].in_words << '\n';
       next_news += kSecondsBetweenNews;
     }
@@ -124,7 +120,7 @@ class Search {
       const double reached = legs_.empty() ? 0 : legs_.back().base + legs_.back().guide.coins_passed(-1);
       // A goal that was met in passing needs no guide of its own.
       Guide guide(run.world, goals_[run.goal]);
-      if (!guide.knows_a_way()) log_ << "no jump seems to lead from " << position << " to " << goal.in_words << '\n';
+      if (!guide.knows_a_way()) log_ << "no jump seems to lead from " << in_words(position) << " to " << goal.in_words << '\n';
       const double base = reached - guide.effort_left(run.world, position) - kGoalWorth;
       legs_.resize(run.goal + 1, {std::move(guide), base});
     }
@@ -235,14 +231,14 @@ class Search {
   void tell_where_stuck() {
     constexpr double kNearby = 900;
     const Moment& furthest = moments_[furthest_];
-    log_ << "stuck at " << furthest.position << " in frame " << run_at(furthest_).world.frame_count()
+    log_ << "stuck at " << in_words(furthest.position) << " in frame " << run_at(furthest_).world.frame_count()
          << ", making for " << goals_[furthest.goal].in_words << '\n';
     std::map<std::string, std::vector<Vec2>> places;
     for (const Harm& harm : harms_) {
       if (distance(harm.place, furthest.position) < kNearby) places[harm.by].push_back(harm.place);
     }
     for (const auto& [culprit, where] : places) {
-      log_ << "  hurt " << where.size() << " times by " << culprit << ", as at " << where.back() << '\n';
+      log_ << "  hurt " << where.size() << " times by " << culprit << ", as at " << in_words(where.back()) << '\n';
     }
     if (places.empty()) log_ << "  nothing hurt her there: the way on is too high, too far or shut\n";
   }
