@@ -1,5 +1,6 @@
 #include "playtest/footholds.h"
 
+#include "core/game_state.h"
 #include "core/witch.h"
 
 namespace thistlewick::playtest {
@@ -28,6 +29,15 @@ double gravity_in(World world) {
   return witch != nullptr ? player(*witch).gravNorm : PlayerInterface().gravNorm;
 }
 
+bool hurts_to_be_at(World world, Vec2 place) {
+  constexpr int kFrames = 3;
+  world.unfreeze(core_names(world).witch);
+  world.destroy_all(core_names(world).witch);
+  world.create(core_names(world).witch).move_to(place);
+  for (int frame = 0; frame < kFrames; ++frame) world.frame();
+  return counters(world).lives < kFullLives;
+}
+
 }  // namespace
 
 bool is_bedrock(const World& world, const Instance& instance) {
@@ -36,6 +46,7 @@ bool is_bedrock(const World& world, const Instance& instance) {
 
 World without_witch(const World& world) {
   World copy = world;
+  copy.services = {};
   copy.set_makes_picture(false);
   copy.freeze(core_names(copy).witch);
   return copy;
@@ -53,6 +64,7 @@ Footholds::Footholds(const World& world)
   }
   World idle = without_witch(world);
   mark_fixtures(idle);
+  mark_water(idle);
   mark_platforms(idle);
 }
 
@@ -66,6 +78,8 @@ Vec2 Footholds::position_of(int cell) const {
   const int row = cell / columns_;
   return {(cell % columns_ - kRim + 0.5) * kColumnWidth, (row - kRim) * kRowHeight - kFeetBelowOrigin};
 }
+
+bool Footholds::is_at_bottom(int cell) const { return cell / columns_ == rows_ - 1 - kRim; }
 
 std::vector<int> Footholds::cells_touching(const Box& area) const {
   const Vec2 to_origin = {0, -kFeetBelowOrigin};
@@ -110,10 +124,26 @@ void Footholds::mark_fixtures(World& world) {
     } else if (rail && instance.is_a(rail)) {
       // A switch mover goes anywhere on its rail, but only while she rides it.
       for (double y = box.top - kRowHeight; y < box.bottom; y += kRowHeight) {
-        mark_top({box.left, y, box.right, y}, kFleeting);
+        mark_top({box.left - kColumnWidth, y, box.right + kColumnWidth, y}, kFleeting);
       }
     }
     if (instance.is_a(names.wall)) mark({box.left - kArmsLength, box.top, box.right + kArmsLength, box.bottom}, kGrip);
+  });
+}
+
+// She is so light in water that one jump takes her to the surface and out.
+void Footholds::mark_water(World& world) {
+  constexpr int kRowsToDive = 8;
+  world.frame();
+  world.for_each(world.catalogue().find_kind("objLiquid"), [&](const Instance& body) {
+    if (hurts_to_be_at(world, {body.bbox().centre().x, body.bbox().top})) return;
+    for (const int cell : cells_touching(body.bbox())) {
+      bool is_safe = true;
+      for (int row = 0; row < kRowsToDive && cell + row * down() < cell_count(); ++row) {
+        is_safe = is_safe && !has(cell + row * down(), kDeadly);
+      }
+      if (is_safe) marks_[static_cast<size_t>(cell)] |= kGrip;
+    }
   });
 }
 

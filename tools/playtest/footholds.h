@@ -23,7 +23,7 @@ class Footholds {
     kDeadly = 2,
     kFloor = 4,        // ends a fall
     kFleeting = 8,     // a floor at times: a mover comes by, or what stands here can break
-    kGrip = 16,        // beside a wall, which gives her jumps back
+    kGrip = 16,        // she can rise from here: beside a wall, or in water
     kObstacle = 32,    // in her way until it is broken or gone
     kFooting = kFloor | kFleeting | kGrip,
   };
@@ -35,6 +35,7 @@ class Footholds {
   // The step from a cell to the one below it. Its neighbours to the sides are one less and one more.
   int down() const { return columns_; }
   bool has(int cell, unsigned marks) const { return (marks_[static_cast<size_t>(cell)] & marks) != 0; }
+  bool is_at_bottom(int cell) const;
 
   // Both of her origin.
   int cell_at(Vec2 position) const;
@@ -48,6 +49,7 @@ class Footholds {
   void mark(const Box& area, Mark mark);
   void mark_top(const Box& box, Mark mark);
   void mark_fixtures(World& world);
+  void mark_water(World& world);
   void mark_platforms(World& world);
 
   int columns_;

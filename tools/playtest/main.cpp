@@ -9,6 +9,7 @@
 #include "flow/local_adverts.h"
 #include "platform/folder_storage.h"
 #include "playtest/input_script.h"
+#include "playtest/level_checks.h"
 #include "playtest/monkey.h"
 #include "playtest/pictures.h"
 #include "playtest/report.h"
@@ -110,13 +111,24 @@ void find_route(const Arguments& arguments) {
   std::cout << route->text();
 }
 
-InputScript route_for(const Arguments& arguments, const World& world) {
-  return InputScript::load(arguments.input.empty() ? route_file(world.room()) : std::filesystem::path(arguments.input));
+std::filesystem::path route_for(const Arguments& arguments, const World& world) {
+  return arguments.input.empty() ? route_file(world.room()) : std::filesystem::path(arguments.input);
+}
+
+void check(const Arguments& arguments) {
+  const World world = start(arguments);
+  const std::filesystem::path file = route_for(arguments, world);
+  const Verdict verdict = check_level(world, exists(file) ? std::optional(InputScript::load(file)) : std::nullopt);
+  for (const std::string& fault : verdict.faults) std::cout << fault << '\n';
+  std::cout << "coins: " << verdict.coins << ", of which the route takes " << verdict.journey.coins << '\n'
+            << "travel: " << nearest_int(verdict.journey.travel()) << " px in " << verdict.journey.frames << " frames\n"
+            << "checkpoints: " << verdict.checkpoints << ", of which the route takes " << verdict.journey.checkpoints << '\n';
+  if (!verdict.faults.empty()) throw CLI::RuntimeError();
 }
 
 void draw_tour(const Arguments& arguments) {
   const World world = start(arguments);
-  save_tour(world, route_for(arguments, world), arguments.shots, arguments.png);
+  save_tour(world, InputScript::load(route_for(arguments, world)), arguments.shots, arguments.png);
 }
 
 // Quitting the game only starts it again.
@@ -167,6 +179,10 @@ void add_commands(CLI::App& app, Arguments& arguments) {
   add_room(solver)->required();
   solver->add_option("--seconds", arguments.solver.seconds, "When to give up")->check(CLI::PositiveNumber);
   solver->add_option("--luck", arguments.solver.luck, "Another number finds another route");
+
+  CLI::App* checker = command("check", "List the faults of a level and its route", check);
+  add_room(checker)->required();
+  checker->add_option("--input", arguments.input, "Instead of the room's own route");
 
   CLI::App* tour = command("tour", "Draw screenshots along a route as one picture", draw_tour);
   add_room(tour)->required();

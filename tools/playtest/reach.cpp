@@ -85,6 +85,7 @@ void Reach::fly(int cell, int phase, int effort, const Visit& visit) const {
     }
     cell += step;
     if (footholds_.has(cell, Footholds::kDeadly)) return;
+    if (footholds_.is_at_bottom(cell)) break;
   }
   for (const int to : {cell - 1, cell, cell + 1}) {
     if (footholds_.has(to, Footholds::kBlocked | Footholds::kDeadly)) continue;

@@ -13,6 +13,8 @@ class Reach {
   Reach(const Footholds& footholds, const std::vector<int>& starts, double first_jump);
 
   bool includes(int cell) const { return first_state_[static_cast<size_t>(cell)] != kNone; }
+  // Whether she can leave the room through its bottom there, without meeting a kill zone.
+  bool falls_out_at(int cell) const { return includes(cell) && footholds_.is_at_bottom(cell) && !footholds_.has(cell, Footholds::kFloor); }
 
   struct Ways {
     std::vector<int> effort;  // from each cell to the goal, in frames and more for what is risky; or kNever

@@ -79,7 +79,10 @@ Journey follow_route(World world, const InputScript& route) {
   while (!fate.has_won(world) && !fate.has_died(world) && journey.frames < route.last_frame() + world.frame_rate) {
     const int lives = counters(world).lives;
     world.frame(route.events_at(++journey.frames));
-    if (const Instance* witch = find_witch(world)) place = witch->position();
+    if (Instance* witch = find_witch(world)) {
+      place = witch->position();
+      if (entity(*witch).onGround) journey.footholds.push_back(place);
+    }
     journey.line.push_back(place);
     const bool is_harmed = counters(world).lives < lives || fate.has_died(world);
     if (is_harmed && !journey.first_harm) journey.first_harm = place;

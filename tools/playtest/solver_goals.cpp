@@ -101,7 +101,7 @@ Guide::Guide(const World& world, const Goal& goal) : goal_(goal), footholds_(wor
   find_coins(now, ways.best);
 }
 
-// The model of her reach knows nothing of swimming or of bouncing off heads. So the cells from which it sees no way
+// The model of her reach knows nothing of bouncing off heads or of platforms yet to appear. So the cells from which it sees no way
 // still get an effort: more than any other, and less the nearer they are to a cell that has a way.
 void Guide::flood_as_a_bird(const std::vector<int>& goal) {
   constexpr int kEffortPerCell = 3;

@@ -1,0 +1,135 @@
+#include "playtest/layout_checks.h"
+
+#include "core/targets.h"
+#include "core/witch.h"
+#include "playtest/reach.h"
+#include "playtest/route.h"
+
+namespace thistlewick::playtest {
+namespace {
+
+// "boar_walk_o at 900,592 (line 31)"
+std::string name_and_place(const World& world, const Instance& thing) {
+  const Placement& placement = world.room().placements.at(static_cast<size_t>(thing.placement()));
+  return world.catalogue().kind(placement.kind).name + " at " + in_words(placement.pose.position) +
+         " (line " + std::to_string(placement.line) + ")";
+}
+
+bool is_in_bedrock(World& world, const Box& area) {
+  const Instance* solid = world.first_in(area, core_names(world).solid);
+  return solid != nullptr && is_bedrock(world, *solid);
+}
+
+Box core_of(const Instance& thing) { return Box::between(thing.bbox().centre(), thing.bbox().centre()).grown(1); }
+
+// A creature that the patrol shorthand placed, and the rectangle that it was given.
+struct Patrol {
+  Handle creature;
+  Box beat;
+  std::string name_and_place;
+};
+
+std::vector<Patrol> patrols_in(World& world) {
+  const KindId left_end = world.catalogue().find_kind("turnrightmark_o");
+  const std::vector<Placement>& placed = world.room().placements;
+  const auto box_of = [&](size_t i) { return world.catalogue().shape_of(placed[i].kind)->bounds_at(placed[i].pose); };
+  std::vector<Patrol> patrols;
+  world.for_each([&](const Instance& thing) {
+    const auto i = static_cast<size_t>(thing.placement());
+    if (thing.placement() < 0 || i + 2 >= placed.size() || placed[i + 1].kind != left_end) return;
+    if (placed[i + 2].line != placed[i].line) return;
+    patrols.push_back({thing.handle(), box_of(i + 1).including(box_of(i + 2).bottom_right()), name_and_place(world, thing)});
+  });
+  return patrols;
+}
+
+// What is wrong with where it is now, or null.
+const char* mishap_of(World& world, const Instance& creature, const Box& beat) {
+  constexpr double kDeepestDip = 32;
+  constexpr double kWidestTurn = 128;
+  const Box box = creature.bbox();
+  if (creature.gravity > 0 && box.bottom > beat.bottom + kDeepestDip) return " falls off its floor at ";
+  if (box.right < beat.left - kWidestTurn || box.left > beat.right + kWidestTurn) return " leaves its beat at ";
+  if (creature.gravity > 0 && is_in_bedrock(world, core_of(creature))) return " walks into the terrain at ";
+  return nullptr;
+}
+
+}  // namespace
+
+KindSet gold_kinds(const Catalogue& catalogue) {
+  KindSet kinds;
+  for (const char* name : {"coin_o", "crumbleBOX", "crumbleBOX2"}) kinds.add(catalogue.find_kind(name));
+  return kinds;
+}
+
+// Traps and markers may belong in the terrain. What she takes, breaks, fights or walks through does not.
+void check_nothing_is_buried(World world, Faults& faults) {
+  const KindSet gold = gold_kinds(world.catalogue());
+  const KindId checkpoint = world.catalogue().find_kind("checkpoint_o");
+  const Shape& her_shape = *world.catalogue().shape_of(core_names(world).witch);
+  std::vector<Handle> in_the_open = find_exits(world);
+  for (const Patrol& patrol : patrols_in(world)) in_the_open.push_back(patrol.creature);
+
+  world.for_each([&](const Instance& thing) {
+    if (thing.placement() < 0) return;
+    bool is_buried = false;
+    if (thing.is_a(core_names(world).witch) || thing.is_a(checkpoint)) {
+      is_buried = is_in_bedrock(world, her_shape.bounds().moved(thing.position()));
+    } else if (gold.contains(thing.kind()) || thing.find_fields<BreakableFields>() != nullptr ||
+               std::ranges::count(in_the_open, thing.handle()) > 0) {
+      is_buried = is_in_bedrock(world, core_of(thing));
+    }
+    if (is_buried) faults.push_back(name_and_place(world, thing) + " starts inside the terrain");
+  });
+}
+
+void check_reach(World world, const std::vector<Vec2>& known_footholds, Faults& faults) {
+  constexpr double kBenefitOfDoubt = 24;
+  const Footholds footholds(world);
+  const bool has_bonus = world.exists(world.catalogue().find_kind("crumbleBOXS2"));
+  std::vector<int> starts = {footholds.cell_at(find_witch(world)->position())};
+  for (const Vec2 place : known_footholds) starts.push_back(footholds.cell_at(place));
+  std::erase_if(starts, [&](int cell) { return footholds.has(cell, Footholds::kBlocked); });
+  const Reach reach(footholds, starts,
+                    has_bonus ? kFirstJumpWithBonus : kFirstJump);
+
+  for (int cell = 1; cell < footholds.cell_count(); ++cell) {
+    if (reach.falls_out_at(cell) && !reach.falls_out_at(cell - 1)) {
+      faults.push_back("the pit at " + in_words({footholds.position_of(cell).x, world.room().size.y}) +
+                       " has no kill zone");
+    }
+  }
+
+  const KindSet gold = gold_kinds(world.catalogue());
+  world.for_each([&](const Instance& thing) {
+    if (!gold.contains(thing.kind()) || thing.placement() < 0) return;
+    // A box is struck from below.
+    const Box box = thing.bbox();
+    const Box target = thing.is_a(core_names(world).solid) ? Box{box.left, box.bottom, box.right, box.bottom} : box;
+    const std::vector<int> cells = footholds.cells_touching(target.grown(kBenefitOfDoubt));
+    if (std::ranges::none_of(cells, [&](int cell) { return reach.includes(cell); })) {
+      faults.push_back(name_and_place(world, thing) + " is out of her reach");
+    }
+  });
+}
+
+void check_patrols(const World& start, Faults& faults) {
+  constexpr int kFramesWatched = 600;
+  constexpr int kFramesBetweenLooks = 5;
+  World world = without_witch(start);
+  std::vector<Patrol> patrols = patrols_in(world);
+  const KindId marker = world.catalogue().find_kind("turnleftmark_o");
+  for (int frame = 0; frame < kFramesWatched && !patrols.empty(); ++frame, world.frame()) {
+    if (frame % kFramesBetweenLooks != 0) continue;
+    std::erase_if(patrols, [&](const Patrol& patrol) {
+      const Instance* creature = world.find(patrol.creature);
+      // One that a trap has killed may fall where it likes.
+      if (creature == nullptr || !world.catalogue().kind(creature->kind()).touch_partners.contains(marker)) return false;
+      const char* mishap = mishap_of(world, *creature, patrol.beat);
+      if (mishap != nullptr) faults.push_back(patrol.name_and_place + mishap + in_words(creature->position()));
+      return mishap != nullptr;
+    });
+  }
+}
+
+}  // namespace thistlewick::playtest
