@@ -5,8 +5,11 @@
 namespace thistlewick {
 namespace {
 
-// The witch, her spells, the pickups and the overlays, which can turn up in any level.
-constexpr std::string_view kAtlasesOfEveryLevel = "core.";
+// The witch, her spells and the overlays turn up in any level. Pools and platforms choose their looks only
+// once they exist.
+bool serves_every_level(const Page& page) {
+  return page.file.starts_with("core.") || page.file.starts_with("environment.");
+}
 
 std::string_view atlas_of(const Page& page) {
   return std::string_view(page.file).substr(0, page.file.rfind('/'));
@@ -28,8 +31,7 @@ std::vector<bool> pages_for(const Catalogue& catalogue, const Room& room) {
 
   std::vector<bool> wanted;
   for (const Page& page : catalogue.pages()) {
-    wanted.push_back(atlases.contains(atlas_of(page)) ||
-                     (room.is_level && page.file.starts_with(kAtlasesOfEveryLevel)));
+    wanted.push_back(atlases.contains(atlas_of(page)) || (room.is_level && serves_every_level(page)));
   }
   return wanted;
 }
