@@ -93,7 +93,7 @@ constexpr WalkerVariant kWalkerVariants[] = {
      .dies_at = 2,
      .meet = be_stomped_or_hurt<Spark::kWith>,
      .death = BareDeath{.kind = "lilstonesplatOR", .sprite = "lilstonesplatSR"},
-     .crushed_into = "lilstonesplatOR"},
+     .crushed_into = "lilstonesplatO"},
     {.walks = {.kind = "beetkid_w_o",
                .sprite = "beetkid_w_s",
                .touch = kTossingHit,

@@ -132,7 +132,7 @@ TEST(WalkerVariants, OnlyTheirOwnKillersEndThem) {
     const char* killer;
     const char* state;
   } cases[] = {
-      {"calilstono_w_o", "crusher_o", "callilstono_d_o"}, {"lilstoneO", "crusher_o", "lilstonesplatOR"},
+      {"calilstono_w_o", "crusher_o", "callilstono_d_o"}, {"lilstoneO", "crusher_o", "lilstonesplatO"},
       {"rat_rider_o", "crusher_o", "rat_rider_dead_o"},   {"beetkid_w_o", "crusher_o", "beetkid_w_o"},
       {"GYturtle_w_o", "enemykill1_o", "GYturtle_w_o"},   {"GYturtle_w_o", "enemykill2_o", "GYturtle_d_o"},
       {"wolf_walk_o", "enemykill1_o", "wolf_dies_o"},     {"EDwolf_w_o", "enemykill1_o", "EDwolf_w_o"}};
