@@ -1,0 +1,49 @@
+#include <gmock/gmock.h>
+
+#include "app/game.h"
+#include "flow/level_table.h"
+#include "playtest/level_checks.h"
+#include "rig.h"
+
+namespace thistlewick::playtest {
+namespace {
+
+std::vector<int> played_rooms() {
+  std::vector<int> played = {rooms::room7};
+  for (int number = 1; number <= rooms::kTutorialCount; ++number) played.push_back(rooms::tutorial(number));
+  for (const Land& land : all_lands()) {
+    for (const Level& level : land.levels) played.push_back(level.room);
+  }
+  return played;
+}
+
+class PlayedRoom : public testing::TestWithParam<int> {};
+
+TEST_P(PlayedRoom, IsFinishedByItsRouteAndHasNoFault) {
+  const Room* room = game_catalogue()->find_room(GetParam());
+  if (room == nullptr) GTEST_SKIP() << "the room has not been made";
+  const std::filesystem::path route = route_file(*room);
+  ASSERT_TRUE(exists(route)) << room->file << " has no route";
+  const Verdict verdict = check_level(start_game(game_catalogue(), {}, 0, room->number), InputScript::load(route));
+  EXPECT_THAT(verdict.faults, testing::IsEmpty()) << room->file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PlayedRoom, testing::ValuesIn(played_rooms()), testing::PrintToStringParamName());
+
+TEST(Gates, OpenOnMostOfTheCoinsBeforeThem) {
+  constexpr double kShareCollected = 0.85;
+  constexpr int kGateAfter[] = {800, 1600, 2400, 3200, 5800, 7900, 10200, 12500};
+  const Catalogue& catalogue = *game_catalogue();
+  int coins = 0;
+  for (size_t land = 0; land < std::size(kGateAfter); ++land) {
+    for (const Level& level : all_lands()[land].levels) {
+      const Room* room = catalogue.find_room(level.room);
+      if (room == nullptr) GTEST_SKIP() << "the gates from " << kGateAfter[land] << " on wait for room " << level.room;
+      coins += coins_in(catalogue, *room);
+    }
+    EXPECT_GE(coins * kShareCollected, kGateAfter[land]) << "after " << all_lands()[land].folder;
+  }
+}
+
+}  // namespace
+}  // namespace thistlewick::playtest

@@ -1,0 +1,65 @@
+#include "playtest/level_checks.h"
+
+#include <gmock/gmock.h>
+
+#include "rig.h"
+
+namespace thistlewick::playtest {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+// A floor with a pit from 1024 to 1280.
+std::vector<std::string> faults_with(const std::vector<Thing>& more, const char* route = "1 down 39\n400 up 39") {
+  std::vector<Thing> things = {floor_piece(0, 1024), floor_piece(1280, 1280), witch_at(200)};
+  things.insert(things.end(), more.begin(), more.end());
+  const Rig rig(things, {.size = {2560, 768}, .is_level = true});
+  return check_level(rig.world, InputScript::parse(route, "route")).faults;
+}
+
+TEST(LevelChecks, FindEachFaultAndAcceptItsMending) {
+  struct Case {
+    const char* fault;
+    std::vector<Thing> faulty;
+    std::vector<Thing> mended;
+  };
+  const Thing door = {"object75", 2300, kFloorY};
+  const Thing bridge = floor_piece(1024, 256);
+  const Thing kill_zone = {"killzone_o", 1024, 736, 256, 32};
+  const Thing high_coin = {"coin_o", 600, 200};
+  const Case cases[] = {
+      {"2 witches", {witch_at(400)}, {}},
+      {"no exit door", {}, {door}},
+      {"no music player", {}, {{"snd_greenland2_o"}}},
+      {"no parallax", {}, {{"pararoom1"}}},
+      {"pit at 1040,768", {}, {kill_zone}},
+      {"pit at", {{"killzone_o", 1024, 736, 128, 32}}, {bridge}},
+      {"coin_o at 600,700 (line 4) starts inside", {{"coin_o", 600, 700}}, {{"coin_o", 600, 630}}},
+      {"starts inside", {{"checkpoint_o", 600, 620}}, {{"checkpoint_o", 600, 440}}},
+      {"out of her reach", {high_coin}, {{"coin_o", 600, 360}}},
+      {"out of her reach", {high_coin, {"ground", 700, 200, 64, 440}}, {high_coin, {"wall", 700, 200, 64, 440}}},
+      {"out of her reach", {high_coin}, {high_coin, {"tutor_straight_up_mov", 500, 560}}},
+      {"falls off its floor", {patrol("boar_walk_o", 600, 700)}, {patrol("boar_walk_o", 600, 400)}},
+      {"starting at 200,592", {patrol("boar_walk_o", 100, 300)}, {patrol("boar_walk_o", 600, 400)}},
+      {"starting at the checkpoint", {kill_zone, {"checkpoint_o", 1150, 440}}, {kill_zone, {"checkpoint_o", 900, 440}}},
+      {"holding right", {door, bridge}, {door, bridge, {"ground", 1500, 300, 64, 340}}},
+      {"short of the exit", {door}, {door, bridge}},
+      {"costs her a life", {door, bridge, patrol("boar_walk_o", 1500, 400)}, {door, bridge}},
+      {"shorter than 9000", {door, bridge}, {}},
+  };
+  for (const Case& test : cases) {
+    EXPECT_THAT(faults_with(test.faulty), Contains(HasSubstr(test.fault)));
+    EXPECT_THAT(faults_with(test.mended), Not(Contains(HasSubstr(test.fault))));
+  }
+}
+
+TEST(LevelChecks, RefuseARouteThatNoThumbsCouldPlay) {
+  EXPECT_THAT(faults_with({}, "1 down 39\n6 down 38"), Contains(HasSubstr("too quickly in frame 6")));
+  EXPECT_THAT(faults_with({}, "1 down 39\n1 down 32\n7 down 38"), Not(Contains(HasSubstr("too quickly"))));
+  EXPECT_THAT(faults_with({}, "1 down 13"), Contains(HasSubstr("uses key 13")));
+}
+
+}  // namespace
+}  // namespace thistlewick::playtest
