@@ -17,10 +17,16 @@ std::vector<int> played_rooms() {
   return played;
 }
 
+// Null while the table only has a stand-in for it.
+const Room* made_room(int number) {
+  const Room* room = game_catalogue()->find_room(number);
+  return room != nullptr && !room->file.empty() ? room : nullptr;
+}
+
 class PlayedRoom : public testing::TestWithParam<int> {};
 
 TEST_P(PlayedRoom, IsFinishedByItsRouteAndHasNoFault) {
-  const Room* room = game_catalogue()->find_room(GetParam());
+  const Room* room = made_room(GetParam());
   if (room == nullptr) GTEST_SKIP() << "the room has not been made";
   const std::filesystem::path route = route_file(*room);
   ASSERT_TRUE(exists(route)) << room->file << " has no route";
@@ -37,7 +43,7 @@ TEST(Gates, OpenOnMostOfTheCoinsBeforeThem) {
   int coins = 0;
   for (size_t land = 0; land < std::size(kGateAfter); ++land) {
     for (const Level& level : all_lands()[land].levels) {
-      const Room* room = catalogue.find_room(level.room);
+      const Room* room = made_room(level.room);
       if (room == nullptr) GTEST_SKIP() << "the gates from " << kGateAfter[land] << " on wait for room " << level.room;
       coins += coins_in(catalogue, *room);
     }

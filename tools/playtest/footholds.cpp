@@ -10,7 +10,7 @@ constexpr double kFeetBelowOrigin = 48;
 // Around her feet. It is a little slimmer than she is, so that the grid closes no gap that she fits through.
 constexpr Box kBody = {-15, -81, 15, 0};
 constexpr double kOverhang = 5;
-constexpr double kArmsLength = 24;
+constexpr double kArmsLength = Footholds::kColumnWidth;
 // A rim of cells around the room keeps every step inside the grid.
 constexpr int kRim = 1;
 
