@@ -47,6 +47,8 @@ std::vector<Loader> loaders() {
     {"CMbatload", {"batdies_S", "icebathangs_s", "icebatwake_s", "icebatfalls_s", "icebatturn_s",
         "icebatfly_s", "icebatdie_s"}},
     {"CMstonoload", {"lilicedude_die_s"}},
+    {"CMtrapsload", {"iceblock2_s", "iceblock3_s", "icespiketrap_s", "icespiketrap2_s", "icespikefalltrap_s",
+        "cavespike_spr", "sawchainS", "sawhalfS", "grey_ele_s"}},
     {"CMwolfload", {"wolf_ata_s", "wolf_dies_s"}},
     {"EDbeetload", {"beetkid_d_s", "beet_walk_S", "beet_ata_s", "beet_dies_S"}},
     {"EDmummyload", {"mummy_ata_s", "mummyshot_s", "mummy_idle_S", "mummy_dead_S"}},
@@ -85,6 +87,7 @@ std::vector<Loader> loaders() {
     {"Wingnut_Load", {"wingnut1d"}},
     {"desitems_load", {"LWdeswall2_s", "LWdeswall3_s", "LWdesground1_s", "LWdesground2_s", "totem_flame_o",
         "totem_Bshot_s"}},
+    {"loadmountboss", {"MB_ataUP_s", "MB_ataDOWN_s", "MB_dies_s", "MB_shoot_s"}},
   };
 }
 // clang-format on
@@ -110,7 +113,7 @@ std::vector<WorldLoader> world_loaders() {
         {"GLratriderload", 110}, {"GLspiderload", 120}, {"GLspider2load", 130}, {"GLbigload", 140},
         {"GLlilstoneoload", 150}, {"GLfishload", 160}, {"GLspiritwaterload", 170}, {"GLtrapsload", 180}}},
     {"CMload1", {{"CMapeload", 30}, {"CMsnowmanload", 40}, {"CMicegiantload", 50}, {"CMturtleload", 60},
-        {"CMhopperload", 70}, {"CMbatload", 80}, {"CMstonoload", 90}}},
+        {"CMhopperload", 70}, {"CMbatload", 80}, {"CMstonoload", 90}, {"CMtrapsload", 100}}},
     {"EDload1", {{"EDbeetload", 30}, {"EDmummyload", 40}, {"EDscorpload", 50}, {"EDturtleload", 60},
         {"EDorbbatload", 70}, {"EDtotemload", 80}, {"EDkaktusload", 90}, {"EDstonoload", 100},
         {"EDgobload", 110}, {"EDwolfload", 120}, {"EDtrapload", 180}}},

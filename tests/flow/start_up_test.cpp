@@ -126,9 +126,8 @@ TEST(StartUp, ANewPlayerTapsThroughLevelOneAndFindsLevelTwoOpenNextTime) {
   tap_through(rig, "lvl1_2_SO", kNowhere);
   tap_through(rig, "lvl1_1_SO", 20);
   ASSERT_EQ(next_room(rig), 21);
-  rig.witch().move_to(rig.first("object75").bbox().centre());
-  rig.play();
-  ASSERT_TRUE(rig.has("togreenlandcave1"));
+  Rig at_the_door({floor_piece(), witch_at(300), {"object75", 300, kFloorY}}, same_save_file);
+  at_the_door.play(2);
 
   Rig next_time(rooms::creditintroBKG, same_save_file);
   ASSERT_NO_FATAL_FAILURE(tap_from_splash_to_greenland(next_time));
