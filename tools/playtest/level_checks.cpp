@@ -38,7 +38,7 @@ Standard standard_of(int room) {
 
 void check_exits(World world, const Standard& standard, Faults& faults) {
   const std::vector<Handle> exits = find_exits(world);
-  if (exits.empty()) faults.push_back(std::string("there is no exit door ") + (standard.door ? standard.door : ""));
+  if (exits.empty()) faults.push_back(std::string("there is no ") + (standard.door != nullptr ? standard.door : "exit door"));
   for (const Handle exit : exits) {
     const Instance& door = *world.find(exit);
     const std::string& name = world.catalogue().kind(door.kind()).name;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/game_state.h"
+#include "core/targets.h"
 #include "core/witch.h"
 
 namespace thistlewick::playtest {
@@ -47,7 +48,7 @@ std::string suspects_near(World& world, Vec2 place) {
   world.for_each([&](const Instance& thing) {
     const Kind& kind = world.catalogue().kind(thing.kind());
     const bool can_hurt = kind.touch_partners.contains(names.witch) || kind.name == "killzone_o" ||
-                          (kind.handler(Event::kStep) && !kind.touches.empty());
+                          thing.find_fields<BreakableFields>() != nullptr;
     if (can_hurt && !thing.is_a(names.witch) && thing.bbox().grown(kNear).contains(place)) suspects.insert(kind.name);
   });
   std::string list;

@@ -21,12 +21,14 @@ namespace {
 constexpr int kTriesPerVisit = 8;
 constexpr size_t kWorldsKept = 300;
 constexpr Vec2 kPlaceSize = {96, 64};
+constexpr int kFramesPerOccasion = 60;
 
 // All in frames of the way to the goal.
 constexpr double kFrameCost = 0.15;
 constexpr double kLifeCost = 900;
 constexpr double kPlaceVisitCost = 5;
-constexpr double kMomentVisitCost = 12;
+constexpr double kOccasionVisitCost = 15;
+constexpr double kMomentVisitCost = 4;
 constexpr double kGoalWorth = 150;
 
 uint64_t hash_of(std::initializer_list<int> numbers) {
@@ -86,6 +88,7 @@ class Search {
     double effort_left = 0;
     double cost = 0;
     uint64_t place = 0;
+    uint64_t occasion = 0;  // that place at about that time
     int visits = 0;
     std::unique_ptr<Run> run;  // only while it is among those last used
   };
@@ -144,7 +147,7 @@ class Search {
     if (!is_new && cheapest->second <= cost) return;
     cheapest->second = cost;
 
-    moments_.push_back({parent, steps, run.goal, position, left, cost, place});
+    moments_.push_back({parent, steps, run.goal, position, left, cost, place, place + 1 + static_cast<uint64_t>(world.frame_count() / kFramesPerOccasion)});
     const Moment& furthest = moments_[furthest_];
     if (run.goal > furthest.goal || (run.goal == furthest.goal && left < furthest.effort_left)) {
       furthest_ = moments_.size() - 1;
@@ -153,7 +156,7 @@ class Search {
   }
 
   double rank_of(const Moment& moment) {
-    return moment.cost + kPlaceVisitCost * visits_[moment.place] + kMomentVisitCost * moment.visits;
+    return moment.cost + kPlaceVisitCost * visits_[moment.place] + kOccasionVisitCost * visits_[moment.occasion] + kMomentVisitCost * moment.visits;
   }
 
   // A rank only ever rises, so one that is out of date is put right when it comes to the top.
@@ -187,6 +190,7 @@ class Search {
     const Run& from = run_at(index);
     Moment& moment = moments_[index];
     const int failures = visits_[moment.place]++;
+    ++visits_[moment.occasion];
     const bool is_first_visit = moment.visits++ == 0;
     const bool is_fight = goals_[from.goal].task == Goal::Task::kBeat;
     for (int i = 0; i < kTriesPerVisit && !has_won_; ++i) {

@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kLongestRun = 9;
 constexpr int kLongestWait = 30;
+constexpr int kLongestVigil = 120;
+constexpr int kFailuresBeforeLongWaits = 8;
 constexpr int kLongestClimb = 14;
 constexpr int kLongestFlight = 60;
 
@@ -81,6 +83,8 @@ Manoeuvre Manoeuvre::at_random(World& world, const Guide& guide, bool is_fight, 
   const int better = guide.better_side(world, witch->position());
   plan.side_ = better != 0 && !random.one_in(failures > 0 ? 4 : 10) ? better : random.pick({-1, 1});
   if (failures > 0 && random.one_in(2)) plan.wait_ = random.whole(1, std::min(4 + 3 * failures, kLongestWait));
+  // Two platforms of different rhythms may take a long time to meet.
+  if (failures > kFailuresBeforeLongWaits && random.one_in(30)) plan.wait_ = random.whole(1, kLongestVigil);
   plan.wand_ = is_fight || random.one_in(failures > 0 ? 2 : 5) ? Wand::kCasting
                                                                : random.pick({Wand::kHeld, Wand::kHeld, Wand::kIdle});
   plan.drops_ = guide.leads_through_floor(witch->position()) && random.one_in(2);
