@@ -30,11 +30,13 @@ TEST_P(PlayedRoom, IsFinishedByItsRouteAndHasNoFault) {
   if (room == nullptr) GTEST_SKIP() << "the room has not been made";
   const std::filesystem::path route = route_file(*room);
   ASSERT_TRUE(exists(route)) << room->file << " has no route";
-  const Verdict verdict = check_level(start_game(game_catalogue(), {}, 0, room->number), InputScript::load(route));
+  const Verdict verdict =
+      check_level(start_game(game_catalogue(), {}, 0, room->number), InputScript::load(route));
   EXPECT_THAT(verdict.faults, testing::IsEmpty()) << room->file;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, PlayedRoom, testing::ValuesIn(played_rooms()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels, PlayedRoom, testing::ValuesIn(played_rooms()),
+                         testing::PrintToStringParamName());
 
 TEST(Gates, OpenOnMostOfTheCoinsBeforeThem) {
   constexpr double kShareCollected = 0.85;
@@ -44,7 +46,8 @@ TEST(Gates, OpenOnMostOfTheCoinsBeforeThem) {
   for (size_t land = 0; land < std::size(kGateAfter); ++land) {
     for (const Level& level : all_lands()[land].levels) {
       const Room* room = made_room(level.room);
-      if (room == nullptr) GTEST_SKIP() << "the gates from " << kGateAfter[land] << " on wait for room " << level.room;
+      if (room == nullptr)
+        GTEST_SKIP() << "the gates from " << kGateAfter[land] << " on wait for room " << level.room;
       coins += coins_in(catalogue, *room);
     }
     EXPECT_GE(coins * kShareCollected, kGateAfter[land]) << "after " << all_lands()[land].folder;

@@ -12,7 +12,8 @@ using testing::HasSubstr;
 using testing::Not;
 
 // A floor with a pit from 1024 to 1280.
-std::vector<std::string> faults_with(const std::vector<Thing>& more, const char* route = "1 down 39\n400 up 39") {
+std::vector<std::string> faults_with(const std::vector<Thing>& more,
+                                     const char* route = "1 down 39\n400 up 39") {
   std::vector<Thing> things = {floor_piece(0, 1024), floor_piece(1280, 1280), witch_at(200)};
   things.insert(things.end(), more.begin(), more.end());
   const Rig rig(things, {.size = {2560, 768}, .is_level = true});
@@ -39,11 +40,15 @@ TEST(LevelChecks, FindEachFaultAndAcceptItsMending) {
       {"coin_o at 600,700 (line 4) starts inside", {{"coin_o", 600, 700}}, {{"coin_o", 600, 630}}},
       {"starts inside", {{"checkpoint_o", 600, 620}}, {{"checkpoint_o", 600, 440}}},
       {"out of her reach", {high_coin}, {{"coin_o", 600, 360}}},
-      {"out of her reach", {high_coin, {"ground", 700, 200, 64, 440}}, {high_coin, {"wall", 700, 200, 64, 440}}},
+      {"out of her reach",
+       {high_coin, {"ground", 700, 200, 64, 440}},
+       {high_coin, {"wall", 700, 200, 64, 440}}},
       {"out of her reach", {high_coin}, {high_coin, {"tutor_straight_up_mov", 500, 560}}},
       {"falls off its floor", {patrol("boar_walk_o", 600, 700)}, {patrol("boar_walk_o", 600, 400)}},
       {"starting at 200,592", {patrol("boar_walk_o", 100, 300)}, {patrol("boar_walk_o", 600, 400)}},
-      {"starting at the checkpoint", {kill_zone, {"checkpoint_o", 1150, 440}}, {kill_zone, {"checkpoint_o", 900, 440}}},
+      {"starting at the checkpoint",
+       {kill_zone, {"checkpoint_o", 1150, 440}},
+       {kill_zone, {"checkpoint_o", 900, 440}}},
       {"holding right", {door, bridge}, {door, bridge, {"ground", 1500, 300, 64, 340}}},
       {"short of the exit", {door}, {door, bridge}},
       {"costs her a life", {door, bridge, patrol("boar_walk_o", 1500, 400)}, {door, bridge}},

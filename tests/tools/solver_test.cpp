@@ -25,14 +25,25 @@ Journey solved(const Rig& rig) {
 }
 
 TEST(Solver, RidesClimbsAndFightsItsWayToTheExit) {
-  const Rig rig({floor_piece(0, 512), floor_piece(1500, 2596), kKillZone, witch_at(200), {"OpathSR", 580, 608},
-                 {"wall", 2000, 256, 128, 384}, patrol("boar_walk_o", 2400, 800), kDoor});
+  const Rig rig({floor_piece(0, 512),
+                 floor_piece(1500, 2596),
+                 kKillZone,
+                 witch_at(200),
+                 {"OpathSR", 580, 608},
+                 {"wall", 2000, 256, 128, 384},
+                 patrol("boar_walk_o", 2400, 800),
+                 kDoor});
   EXPECT_TRUE(solved(rig).has_won);
 }
 
 TEST(Solver, TurnsBackForAWaypointAndBeatsTheFoeThatOneNames) {
-  const Rig rig({floor_piece(), witch_at(1500), {"coin_o", 200, kStandingY}, {"waypoint", 150, kStandingY},
-                 patrol("boar_walk_o", 2400, 800), {"waypoint", 2400, kStandingY, 0, 0, "boar_walk_o"}, kDoor});
+  const Rig rig({floor_piece(),
+                 witch_at(1500),
+                 {"coin_o", 200, kStandingY},
+                 {"waypoint", 150, kStandingY},
+                 patrol("boar_walk_o", 2400, 800),
+                 {"waypoint", 2400, kStandingY, 0, 0, "boar_walk_o"},
+                 kDoor});
   const Journey journey = solved(rig);
   EXPECT_TRUE(journey.has_won);
   EXPECT_EQ(journey.coins, 1);

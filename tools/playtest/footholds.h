@@ -21,10 +21,10 @@ class Footholds {
   enum Mark : uint8_t {
     kBlocked = 1,
     kDeadly = 2,
-    kFloor = 4,        // ends a fall
-    kFleeting = 8,     // a floor at times: a mover comes by, or what stands here can break
-    kGrip = 16,        // she can rise from here: beside a wall, or in water
-    kObstacle = 32,    // in her way until it is broken or gone
+    kFloor = 4,      // ends a fall
+    kFleeting = 8,   // a floor at times: a mover comes by, or what stands here can break
+    kGrip = 16,      // she can rise from here: beside a wall, or in water
+    kObstacle = 32,  // in her way until it is broken or gone
     kFooting = kFloor | kFleeting | kGrip,
   };
 

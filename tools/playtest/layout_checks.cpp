@@ -20,7 +20,9 @@ bool is_in_bedrock(World& world, const Box& area) {
   return solid != nullptr && is_bedrock(world, *solid);
 }
 
-Box core_of(const Instance& thing) { return Box::between(thing.bbox().centre(), thing.bbox().centre()).grown(1); }
+Box core_of(const Instance& thing) {
+  return Box::between(thing.bbox().centre(), thing.bbox().centre()).grown(1);
+}
 
 // A creature that the patrol shorthand placed, and the rectangle that it was given.
 struct Patrol {
@@ -32,13 +34,16 @@ struct Patrol {
 std::vector<Patrol> patrols_in(World& world) {
   const KindId left_end = world.catalogue().find_kind("turnrightmark_o");
   const std::vector<Placement>& placed = world.room().placements;
-  const auto box_of = [&](size_t i) { return world.catalogue().shape_of(placed[i].kind)->bounds_at(placed[i].pose); };
+  const auto box_of = [&](size_t i) {
+    return world.catalogue().shape_of(placed[i].kind)->bounds_at(placed[i].pose);
+  };
   std::vector<Patrol> patrols;
   world.for_each([&](const Instance& thing) {
     const auto i = static_cast<size_t>(thing.placement());
     if (thing.placement() < 0 || i + 2 >= placed.size() || placed[i + 1].kind != left_end) return;
     if (placed[i + 2].line != placed[i].line) return;
-    patrols.push_back({thing.handle(), box_of(i + 1).including(box_of(i + 2).bottom_right()), name_and_place(world, thing)});
+    patrols.push_back({thing.handle(), box_of(i + 1).including(box_of(i + 2).bottom_right()),
+                       name_and_place(world, thing)});
   });
   return patrols;
 }
@@ -49,7 +54,8 @@ const char* mishap_of(World& world, const Instance& creature, const Box& beat) {
   constexpr double kWidestTurn = 128;
   const Box box = creature.bbox();
   if (creature.gravity > 0 && box.bottom > beat.bottom + kDeepestDip) return " falls off its floor at ";
-  if (box.right < beat.left - kWidestTurn || box.left > beat.right + kWidestTurn) return " leaves its beat at ";
+  if (box.right < beat.left - kWidestTurn || box.left > beat.right + kWidestTurn)
+    return " leaves its beat at ";
   if (creature.gravity > 0 && is_in_bedrock(world, core_of(creature))) return " walks into the terrain at ";
   return nullptr;
 }
@@ -90,8 +96,7 @@ void check_reach(World world, const std::vector<Vec2>& known_footholds, Faults& 
   std::vector<int> starts = {footholds.cell_at(find_witch(world)->position())};
   for (const Vec2 place : known_footholds) starts.push_back(footholds.cell_at(place));
   std::erase_if(starts, [&](int cell) { return footholds.has(cell, Footholds::kBlocked); });
-  const Reach reach(footholds, starts,
-                    has_bonus ? kFirstJumpWithBonus : kFirstJump);
+  const Reach reach(footholds, starts, has_bonus ? kFirstJumpWithBonus : kFirstJump);
 
   for (int cell = 1; cell < footholds.cell_count(); ++cell) {
     if (reach.falls_out_at(cell) && !reach.falls_out_at(cell - 1)) {
@@ -105,7 +110,8 @@ void check_reach(World world, const std::vector<Vec2>& known_footholds, Faults& 
     if (!gold.contains(thing.kind()) || thing.placement() < 0) return;
     // A box is struck from below.
     const Box box = thing.bbox();
-    const Box target = thing.is_a(core_names(world).solid) ? Box{box.left, box.bottom, box.right, box.bottom} : box;
+    const Box target =
+        thing.is_a(core_names(world).solid) ? Box{box.left, box.bottom, box.right, box.bottom} : box;
     const std::vector<int> cells = footholds.cells_touching(target.grown(kBenefitOfDoubt));
     if (std::ranges::none_of(cells, [&](int cell) { return reach.includes(cell); })) {
       faults.push_back(name_and_place(world, thing) + " is out of her reach");
@@ -124,9 +130,11 @@ void check_patrols(const World& start, Faults& faults) {
     std::erase_if(patrols, [&](const Patrol& patrol) {
       const Instance* creature = world.find(patrol.creature);
       // One that a trap has killed may fall where it likes.
-      if (creature == nullptr || !world.catalogue().kind(creature->kind()).touch_partners.contains(marker)) return false;
+      if (creature == nullptr || !world.catalogue().kind(creature->kind()).touch_partners.contains(marker))
+        return false;
       const char* mishap = mishap_of(world, *creature, patrol.beat);
-      if (mishap != nullptr) faults.push_back(patrol.name_and_place + mishap + in_words(creature->position()));
+      if (mishap != nullptr)
+        faults.push_back(patrol.name_and_place + mishap + in_words(creature->position()));
       return mishap != nullptr;
     });
   }

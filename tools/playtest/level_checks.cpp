@@ -30,7 +30,8 @@ Standard standard_of(int room) {
     if (level == land.levels.end()) continue;
     const auto index = static_cast<size_t>(level - land.levels.begin());
     if (index == kBossLevel) standard = kBossRoom;
-    if (&land == &all_lands().front() && index < 2) standard = {.least_travel = kLeastFirstTravel, .needs_skill = false};
+    if (&land == &all_lands().front() && index < 2)
+      standard = {.least_travel = kLeastFirstTravel, .needs_skill = false};
     standard.door = level->door;
   }
   return standard;
@@ -38,12 +39,14 @@ Standard standard_of(int room) {
 
 void check_exits(World world, const Standard& standard, Faults& faults) {
   const std::vector<Handle> exits = find_exits(world);
-  if (exits.empty()) faults.push_back(std::string("there is no ") + (standard.door != nullptr ? standard.door : "exit door"));
+  if (exits.empty())
+    faults.push_back(std::string("there is no ") + (standard.door != nullptr ? standard.door : "exit door"));
   for (const Handle exit : exits) {
     const Instance& door = *world.find(exit);
     const std::string& name = world.catalogue().kind(door.kind()).name;
     if (standard.door != nullptr && name != standard.door) {
-      faults.push_back("the exit door at " + in_words(door.position()) + " is " + name + ", not " + standard.door);
+      faults.push_back("the exit door at " + in_words(door.position()) + " is " + name + ", not " +
+                       standard.door);
     }
   }
 }
@@ -67,7 +70,8 @@ void check_safe_start(World world, const std::string& where, Faults& faults) {
     const Vec2 place = find_witch(world)->position();
     world.frame();
     if (counters(world).lives == kFullLives && !fate.has_died(world)) continue;
-    faults.push_back("within two seconds of starting at " + where + " she is hurt by " + suspects_near(world, place));
+    faults.push_back("within two seconds of starting at " + where + " she is hurt by " +
+                     suspects_near(world, place));
     return;
   }
 }
@@ -121,8 +125,9 @@ void check_route_input(const InputScript& route, Faults& faults) {
       if (event.type != InputEvent::Type::kKeyDown && event.type != InputEvent::Type::kKeyUp) continue;
       const std::string when = " in frame " + std::to_string(frame);
       if (std::ranges::count(kKeys, event.code) == 0) {
-        return faults.push_back(event.code == key::kDown ? "the route drops through a ledge" + when
-                                                         : "the route uses key " + std::to_string(event.code) + when);
+        return faults.push_back(event.code == key::kDown
+                                    ? "the route drops through a ledge" + when
+                                    : "the route uses key " + std::to_string(event.code) + when);
       }
       if (frame != last_change && frame < last_change + kFramesPerStep) {
         return faults.push_back("the route changes keys too quickly" + when);
@@ -139,7 +144,8 @@ void check_journey(const Journey& journey, const Standard& standard, Faults& fau
   if (!journey.has_won) {
     faults.push_back("the route ends at " + in_words(journey.line.back()) + ", short of the exit");
   } else if (journey.travel() < standard.least_travel) {
-    faults.push_back("the way to the exit is shorter than " + std::to_string(nearest_int(standard.least_travel)) + " px");
+    faults.push_back("the way to the exit is shorter than " +
+                     std::to_string(nearest_int(standard.least_travel)) + " px");
   }
 }
 
@@ -147,8 +153,8 @@ void check_journey(const Journey& journey, const Standard& standard, Faults& fau
 
 int coins_in(const Catalogue& catalogue, const Room& room) {
   const KindSet gold = gold_kinds(catalogue);
-  return static_cast<int>(
-      std::ranges::count_if(room.placements, [&](const Placement& thing) { return gold.contains(thing.kind); }));
+  return static_cast<int>(std::ranges::count_if(
+      room.placements, [&](const Placement& thing) { return gold.contains(thing.kind); }));
 }
 
 Verdict check_level(const World& start, const std::optional<InputScript>& route) {

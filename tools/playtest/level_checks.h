@@ -11,8 +11,8 @@ struct Verdict {
   Journey journey;
 };
 
-// Holds a level and its route to all that can be checked of docs/making-a-level.md. The world has just started
-// the room.
+// Holds a level and its route to all that can be checked of docs/making-a-level.md. The world has just
+// started the room.
 Verdict check_level(const World& start, const std::optional<InputScript>& route);
 
 // Those in coin boxes included.

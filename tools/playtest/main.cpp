@@ -118,11 +118,14 @@ std::filesystem::path route_for(const Arguments& arguments, const World& world) 
 void check(const Arguments& arguments) {
   const World world = start(arguments);
   const std::filesystem::path file = route_for(arguments, world);
-  const Verdict verdict = check_level(world, exists(file) ? std::optional(InputScript::load(file)) : std::nullopt);
+  const Verdict verdict =
+      check_level(world, exists(file) ? std::optional(InputScript::load(file)) : std::nullopt);
   for (const std::string& fault : verdict.faults) std::cout << fault << '\n';
   std::cout << "coins: " << verdict.coins << ", of which the route takes " << verdict.journey.coins << '\n'
-            << "travel: " << nearest_int(verdict.journey.travel()) << " px in " << verdict.journey.frames << " frames\n"
-            << "checkpoints: " << verdict.checkpoints << ", of which the route takes " << verdict.journey.checkpoints << '\n';
+            << "travel: " << nearest_int(verdict.journey.travel()) << " px in " << verdict.journey.frames
+            << " frames\n"
+            << "checkpoints: " << verdict.checkpoints << ", of which the route takes "
+            << verdict.journey.checkpoints << '\n';
   if (!verdict.faults.empty()) throw CLI::RuntimeError();
 }
 
@@ -175,7 +178,8 @@ void add_commands(CLI::App& app, Arguments& arguments) {
       ->check(CLI::Range(0.05, 1.0));
   map->add_option("--input", arguments.input, "A route whose line to draw");
 
-  CLI::App* solver = command("solve", "Search for a way to the exit and print it as an input file", find_route);
+  CLI::App* solver =
+      command("solve", "Search for a way to the exit and print it as an input file", find_route);
   add_room(solver)->required();
   solver->add_option("--seconds", arguments.solver.seconds, "When to give up")->check(CLI::PositiveNumber);
   solver->add_option("--luck", arguments.solver.luck, "Another number finds another route");

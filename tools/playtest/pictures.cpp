@@ -108,9 +108,11 @@ void save_tour(World world, const InputScript& route, int shots, const std::file
 
     DrawList picture = world.picture();
     Canvas(world.catalogue(), &picture, kScreen)
-        .text(core_names(world).counter_font, in_words(line[static_cast<size_t>(frame)]), kLabelPlace, Align::kCentre);
+        .text(core_names(world).counter_font, in_words(line[static_cast<size_t>(frame)]), kLabelPlace,
+              Align::kCentre);
     const int row = shot / kAcross;
-    photo.paste(picture, kScreen.size(), Box::sized(shot % kAcross * kShot.x, row * kShot.y, kShot.x, kShot.y).grown(-1));
+    photo.paste(picture, kScreen.size(),
+                Box::sized(shot % kAcross * kShot.x, row * kShot.y, kShot.x, kShot.y).grown(-1));
   }
   photo.save(png);
 }

@@ -4,8 +4,9 @@
 
 namespace thistlewick::playtest {
 
-// Every way in which she can run, jump, climb and fall from some cells of a room, at her best and with nothing to
-// hurt her. It is a model of her on the grid, in ticks: the time that she takes to run across one column.
+// Every way in which she can run, jump, climb and fall from some cells of a room, at her best and with
+// nothing to hurt her. It is a model of her on the grid, in ticks: the time that she takes to run across one
+// column.
 class Reach {
  public:
   static constexpr int kNever = 1'000'000;
@@ -14,7 +15,9 @@ class Reach {
 
   bool includes(int cell) const { return first_state_[static_cast<size_t>(cell)] != kNone; }
   // Whether she can leave the room through its bottom there, without meeting a kill zone.
-  bool falls_out_at(int cell) const { return includes(cell) && footholds_.is_at_bottom(cell) && !footholds_.has(cell, Footholds::kFloor); }
+  bool falls_out_at(int cell) const {
+    return includes(cell) && footholds_.is_at_bottom(cell) && !footholds_.has(cell, Footholds::kFloor);
+  }
 
   struct Ways {
     std::vector<int> effort;  // from each cell to the goal, in frames and more for what is risky; or kNever

@@ -49,7 +49,8 @@ std::string suspects_near(World& world, Vec2 place) {
     const Kind& kind = world.catalogue().kind(thing.kind());
     const bool can_hurt = kind.touch_partners.contains(names.witch) || kind.name == "killzone_o" ||
                           thing.find_fields<BreakableFields>() != nullptr;
-    if (can_hurt && !thing.is_a(names.witch) && thing.bbox().grown(kNear).contains(place)) suspects.insert(kind.name);
+    if (can_hurt && !thing.is_a(names.witch) && thing.bbox().grown(kNear).contains(place))
+      suspects.insert(kind.name);
   });
   std::string list;
   for (const std::string& name : suspects) list += (list.empty() ? "" : " or ") + name;
@@ -77,7 +78,8 @@ Journey follow_route(World world, const InputScript& route) {
   Journey journey;
   Vec2 place = world.exists(core_names(world).witch) ? find_witch(world)->position() : Vec2();
   std::set<double> checkpoints = {GameState::kNoCheckpoint};
-  while (!fate.has_won(world) && !fate.has_died(world) && journey.frames < route.last_frame() + world.frame_rate) {
+  while (!fate.has_won(world) && !fate.has_died(world) &&
+         journey.frames < route.last_frame() + world.frame_rate) {
     const int lives = counters(world).lives;
     world.frame(route.events_at(++journey.frames));
     if (Instance* witch = find_witch(world)) {

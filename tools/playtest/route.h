@@ -41,7 +41,7 @@ struct Journey {
   int checkpoints = 0;
   std::optional<Vec2> first_harm;  // where she first lost a life, or died
   std::vector<Vec2> line;          // her place in every frame; while she has none, her last
-  std::vector<Vec2> footholds;  // those in which she stood
+  std::vector<Vec2> footholds;     // those in which she stood
 
   // Measured between places a screen's third apart, so that hopping and dithering add nothing.
   double travel() const;

@@ -1,6 +1,6 @@
-// The search keeps every foothold that she has got to unhurt. It takes the most promising, tries a few manoeuvres
-// from it in copies of the world, and keeps where they end. Each visit makes a place less promising, so that it
-// backs out of dead ends, tries other moments, and in the end goes everywhere.
+// The search keeps every foothold that she has got to unhurt. It takes the most promising, tries a few
+// manoeuvres from it in copies of the world, and keeps where they end. Each visit makes a place less
+// promising, so that it backs out of dead ends, tries other moments, and in the end goes everywhere.
 
 #include "playtest/solver.h"
 
@@ -123,7 +123,8 @@ class Search {
       const double reached = legs_.empty() ? 0 : legs_.back().base + legs_.back().guide.coins_passed(-1);
       // A goal that was met in passing needs no guide of its own.
       Guide guide(run.world, goals_[run.goal]);
-      if (!guide.knows_a_way()) log_ << "no jump seems to lead from " << in_words(position) << " to " << goal.in_words << '\n';
+      if (!guide.knows_a_way())
+        log_ << "no jump seems to lead from " << in_words(position) << " to " << goal.in_words << '\n';
       const double base = reached - guide.effort_left(run.world, position) - kGoalWorth;
       legs_.resize(run.goal + 1, {std::move(guide), base});
     }
@@ -136,18 +137,22 @@ class Search {
     const Leg& leg = leg_of(run, position);
     const double left = leg.guide.effort_left(world, position);
     const int lives_lost = kFullLives - counters(world).lives;
-    const double cost = leg.base + left + leg.guide.coins_passed(left) - Guide::kCoinWorth * game_state(world).gold +
-                        kFrameCost * world.frame_count() + kLifeCost * lives_lost;
+    const double cost = leg.base + left + leg.guide.coins_passed(left) -
+                        Guide::kCoinWorth * game_state(world).gold + kFrameCost * world.frame_count() +
+                        kLifeCost * lives_lost;
     const bool is_fight = goals_[run.goal].task == Goal::Task::kBeat;
-    const uint64_t place = hash_of({floor_int(position.x / kPlaceSize.x), floor_int(position.y / kPlaceSize.y),
-                                    static_cast<int>(run.goal), lives_lost, is_fight ? floor_int(left / 120) : 0});
+    const uint64_t place =
+        hash_of({floor_int(position.x / kPlaceSize.x), floor_int(position.y / kPlaceSize.y),
+                 static_cast<int>(run.goal), lives_lost, is_fight ? floor_int(left / 120) : 0});
 
-    const uint64_t spot = hash_of({floor_int(position.x / 24), floor_int(position.y / 24), world.frame_count()});
+    const uint64_t spot =
+        hash_of({floor_int(position.x / 24), floor_int(position.y / 24), world.frame_count()});
     const auto [cheapest, is_new] = cheapest_.try_emplace(place ^ spot, cost);
     if (!is_new && cheapest->second <= cost) return;
     cheapest->second = cost;
 
-    moments_.push_back({parent, steps, run.goal, position, left, cost, place, place + 1 + static_cast<uint64_t>(world.frame_count() / kFramesPerOccasion)});
+    moments_.push_back({parent, steps, run.goal, position, left, cost, place,
+                        place + 1 + static_cast<uint64_t>(world.frame_count() / kFramesPerOccasion)});
     const Moment& furthest = moments_[furthest_];
     if (run.goal > furthest.goal || (run.goal == furthest.goal && left < furthest.effort_left)) {
       furthest_ = moments_.size() - 1;
@@ -156,7 +161,8 @@ class Search {
   }
 
   double rank_of(const Moment& moment) {
-    return moment.cost + kPlaceVisitCost * visits_[moment.place] + kOccasionVisitCost * visits_[moment.occasion] + kMomentVisitCost * moment.visits;
+    return moment.cost + kPlaceVisitCost * visits_[moment.place] +
+           kOccasionVisitCost * visits_[moment.occasion] + kMomentVisitCost * moment.visits;
   }
 
   // A rank only ever rises, so one that is out of date is put right when it comes to the top.
@@ -235,14 +241,16 @@ class Search {
   void tell_where_stuck() {
     constexpr double kNearby = 900;
     const Moment& furthest = moments_[furthest_];
-    log_ << "stuck at " << in_words(furthest.position) << " in frame " << run_at(furthest_).world.frame_count()
-         << ", making for " << goals_[furthest.goal].in_words << '\n';
+    log_ << "stuck at " << in_words(furthest.position) << " in frame "
+         << run_at(furthest_).world.frame_count() << ", making for " << goals_[furthest.goal].in_words
+         << '\n';
     std::map<std::string, std::vector<Vec2>> places;
     for (const Harm& harm : harms_) {
       if (distance(harm.place, furthest.position) < kNearby) places[harm.by].push_back(harm.place);
     }
     for (const auto& [culprit, where] : places) {
-      log_ << "  hurt " << where.size() << " times by " << culprit << ", as at " << in_words(where.back()) << '\n';
+      log_ << "  hurt " << where.size() << " times by " << culprit << ", as at " << in_words(where.back())
+           << '\n';
     }
     if (places.empty()) log_ << "  nothing hurt her there: the way on is too high, too far or shut\n";
   }

@@ -13,8 +13,8 @@ struct SolverOptions {
   uint64_t luck = 0;    // of the search, not of the game: another number finds another route
 };
 
-// Searches for a route from a world that has just started its room. It tells `log` how it is getting on, and if it
-// fails, where it got stuck.
+// Searches for a route from a world that has just started its room. It tells `log` how it is getting on, and
+// if it fails, where it got stuck.
 std::optional<InputScript> solve(const World& start, const SolverOptions& options, std::ostream& log);
 
 }  // namespace thistlewick::playtest

@@ -101,8 +101,9 @@ Guide::Guide(const World& world, const Goal& goal) : goal_(goal), footholds_(wor
   find_coins(now, ways.best);
 }
 
-// The model of her reach knows nothing of bouncing off heads or of platforms yet to appear. So the cells from which it sees no way
-// still get an effort: more than any other, and less the nearer they are to a cell that has a way.
+// The model of her reach knows nothing of bouncing off heads or of platforms yet to appear. So the cells from
+// which it sees no way still get an effort: more than any other, and less the nearer they are to a cell that
+// has a way.
 void Guide::flood_as_a_bird(const std::vector<int>& goal) {
   constexpr int kEffortPerCell = 3;
   int worst = 0;
@@ -128,7 +129,8 @@ void Guide::find_coins(World& world, const std::vector<int>& way) {
   world.for_each(world.catalogue().find_kind("coin_o"), [&](const Instance& coin) {
     const auto gap = [&](int cell) { return distance(footholds_.position_of(cell), coin.position()); };
     const int nearest = std::ranges::min(way, {}, gap);
-    if (gap(nearest) < kAlongTheWay && nearest != way.front()) coins_.push_back(effort_[static_cast<size_t>(nearest)]);
+    if (gap(nearest) < kAlongTheWay && nearest != way.front())
+      coins_.push_back(effort_[static_cast<size_t>(nearest)]);
   });
   std::ranges::sort(coins_);
 }
@@ -172,7 +174,8 @@ bool Guide::leads_through_floor(Vec2 place) const {
   constexpr int kMuchLess = 300;
   if (goal_.task == Task::kBeat) return false;
   const int here = footholds_.cell_at(place);
-  return effort_[static_cast<size_t>(here + footholds_.down())] < effort_[static_cast<size_t>(here)] - kMuchLess;
+  return effort_[static_cast<size_t>(here + footholds_.down())] <
+         effort_[static_cast<size_t>(here)] - kMuchLess;
 }
 
 }  // namespace thistlewick::playtest

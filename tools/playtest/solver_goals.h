@@ -53,7 +53,7 @@ class Guide {
 
   Goal goal_;
   Footholds footholds_;
-  std::vector<int> effort_;  // of each cell
+  std::vector<int> effort_;    // of each cell
   std::vector<double> coins_;  // the effort left at each, rising
   bool knows_a_way_ = true;
 };

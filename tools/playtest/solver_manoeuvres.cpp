@@ -19,7 +19,9 @@ std::optional<Vec2> place_to_tap(World& world) {
     for (const double share : {0.5, 0.25, 0.75, 0.05}) {
       const Vec2 exact = lerp(page->area.top_left(), page->area.bottom_right(), share);
       const Vec2 place = {std::round(exact.x), std::round(exact.y)};
-      const auto covers_it = [&](const TapTarget& other) { return other.key != 0 && other.area.contains(place); };
+      const auto covers_it = [&](const TapTarget& other) {
+        return other.key != 0 && other.area.contains(place);
+      };
       if (std::ranges::none_of(targets, covers_it)) return place;
     }
   }
@@ -75,21 +77,25 @@ Manoeuvre Manoeuvre::run(int side) {
   return plan;
 }
 
-Manoeuvre Manoeuvre::at_random(World& world, const Guide& guide, bool is_fight, int failures, Random& random) {
+Manoeuvre Manoeuvre::at_random(World& world, const Guide& guide, bool is_fight, int failures,
+                               Random& random) {
   Manoeuvre plan;
   const Instance* witch = find_witch(world);
   if (witch == nullptr) return plan;
 
   const int better = guide.better_side(world, witch->position());
   plan.side_ = better != 0 && !random.one_in(failures > 0 ? 4 : 10) ? better : random.pick({-1, 1});
-  if (failures > 0 && random.one_in(2)) plan.wait_ = random.whole(1, std::min(4 + 3 * failures, kLongestWait));
+  if (failures > 0 && random.one_in(2))
+    plan.wait_ = random.whole(1, std::min(4 + 3 * failures, kLongestWait));
   // Two platforms of different rhythms may take a long time to meet.
   if (failures > kFailuresBeforeLongWaits && random.one_in(30)) plan.wait_ = random.whole(1, kLongestVigil);
-  plan.wand_ = is_fight || random.one_in(failures > 0 ? 2 : 5) ? Wand::kCasting
-                                                               : random.pick({Wand::kHeld, Wand::kHeld, Wand::kIdle});
+  plan.wand_ = is_fight || random.one_in(failures > 0 ? 2 : 5)
+                   ? Wand::kCasting
+                   : random.pick({Wand::kHeld, Wand::kHeld, Wand::kIdle});
   plan.drops_ = guide.leads_through_floor(witch->position()) && random.one_in(2);
   plan.jumps_ = plan.drops_ || !random.one_in(failures > 0 ? 3 : 6);
-  plan.run_up_ = plan.jumps_ ? random.pick({0, 0, 0, 1, 1, 2, 3, 4}) : random.whole(plan.wait_ > 0 ? 0 : 1, kLongestRun);
+  plan.run_up_ =
+      plan.jumps_ ? random.pick({0, 0, 0, 1, 1, 2, 3, 4}) : random.whole(plan.wait_ > 0 ? 0 : 1, kLongestRun);
   if (is_fight && random.one_in(2)) {
     // She turns to face it, and stands and casts.
     plan.run_up_ = 1;

@@ -15,7 +15,8 @@ struct Keys {
   bool down = false;
 };
 
-// Writes the input that begins a step in the world's next frame: the change of keys, and a tap if a page holds her.
+// Writes the input that begins a step in the world's next frame: the change of keys, and a tap if a page
+// holds her.
 void write_step(World& world, Keys before, Keys now, InputScript& script);
 
 // Whether she could begin a fresh jump.
