@@ -15,8 +15,12 @@ struct Member {
   const char* kind;
   bool patrols = true;
   double hovers = 0;  // how far above the floor the bottom of its box is placed
+  double bounces = 0;  // how high
+  bool hangs = false;  // on a thread, which is held still
   const char* attack = nullptr;
   double sees_from = 0;
+  bool turns_to_her = true;  // unless it is drawn facing left, or faces neither way
+  bool relents = true;  // or its attack never ends
   const char* shot = nullptr;  // or what it throws
   size_t shots_per_attack = 1;
   Landing landing = Landing::kKillsIt;
@@ -63,6 +67,51 @@ constexpr Member kCast[] = {
     {.kind = "spiketurtle_walk_o", .landing = Landing::kBouncesAndHurtsHer, .hits = 4, .death = "spiketurtle_dead_o"},
     {.kind = "EDkaktus_w_o", .landing = Landing::kHurtsHer, .hits = 4, .death = "EDkaktus_d_o"},
     {.kind = "rat_rider_o", .landing = Landing::kWoundsIt, .hits = 11, .death = "rat_rider_dead_o"},
+
+    {.kind = "totem_w_O", .attack = "totem_ata_o", .sees_from = 336, .shot = "totem_shoot_o", .hits = 4,
+     .death = "totem_dies_o"},
+    {.kind = "LWspitter1w_o", .attack = "LWspitter1a_o", .sees_from = 336, .shot = "totem_shoot_o", .hits = 3,
+     .death = "LWspitterd_o"},
+    {.kind = "mummy_walk_o", .attack = "mummy_ata_o", .sees_from = 336, .shot = "mummyshot_o", .hits = 4,
+     .death = "mummy_dead_o"},
+    {.kind = "ghosty_fly_o", .hovers = 24, .attack = "ghosty_shoot_o", .sees_from = 448, .shot = "ghosy_fires_o",
+     .hits = 2, .death = "ghostly_dead_o"},
+
+    {.kind = "VKsolo1W_o", .attack = "VKsolo1A_o", .sees_from = 336, .shot = "VKsolo1axe_o", .hits = 4,
+     .death = "VKsolo1D_o"},
+    {.kind = "caork1_walks_o", .attack = "caork1_ata_o", .sees_from = 336, .shot = "caork1_axe_o", .hits = 2,
+     .death = "caork1_die_o"},
+    {.kind = "ork1_walk_o", .attack = "ork1_atk_o", .sees_from = 336, .shot = "ork1_axe_o", .hits = 2,
+     .death = "ork1_dies_o"},
+    {.kind = "snowape_walk_o", .attack = "snowape_throw_o", .sees_from = 560, .shot = "snowape_ball_o", .hits = 4,
+     .death = "snowape_dead_o"},
+    {.kind = "snowman_stand_o", .patrols = false, .attack = "snowman_throws_o", .sees_from = 672,
+     .shot = "snowman_ball_o", .landing = Landing::kHurtsHer, .hits = 5, .death = "snowman_dead_o"},
+
+    {.kind = "wingnut1w_o", .hovers = 32, .attack = "wingnut1a_o", .sees_from = 285, .relents = false,
+     .landing = Landing::kWoundsIt, .hits = 2, .death = "wingnut1d_o"},
+    {.kind = "bat3_fly_o", .hovers = 32, .attack = "bat3_ata_o", .sees_from = 181, .relents = false,
+     .landing = Landing::kWoundsIt, .hits = 2, .death = "bat3_dies_o"},
+    {.kind = "ghost_fly_O", .hovers = 16, .attack = "ghost_ata_o", .sees_from = 448, .turns_to_her = false,
+     .relents = false, .landing = Landing::kWoundsIt, .hits = 2, .death = "ghost_dies_o"},
+    {.kind = "ghostbat_fly_o", .hovers = 32, .attack = "ghostbat_ata_o", .sees_from = 448, .relents = false,
+     .landing = Landing::kWoundsIt, .hits = 2, .death = "ghostbat_dies_o"},
+    {.kind = "orbbat_fly_o", .hovers = 32, .attack = "orbbat_ata_o", .sees_from = 448, .relents = false,
+     .landing = Landing::kWoundsIt, .hits = 2, .death = "orbbat_dies_o"},
+
+    {.kind = "spiderhang_purple_o", .patrols = false, .hovers = 16, .hangs = true, .attack = "spider_hang_bshoot_o",
+     .sees_from = 672, .turns_to_her = false, .shot = "spiderhang_shoot_o", .landing = Landing::kHurtsHer, .hits = 3,
+     .death = "spider_falls_purple_o"},
+    {.kind = "spiderhanf_purple2_o", .patrols = false, .hovers = 16, .hangs = true, .landing = Landing::kHurtsHer,
+     .hits = 3, .death = "spider_falls_purple_o"},
+
+    {.kind = "pumpkin_o", .patrols = false, .bounces = 170, .landing = Landing::kHurtsHer},
+    {.kind = "pumpkinRL_o", .patrols = false, .bounces = 170, .landing = Landing::kHurtsHer},
+    {.kind = "spider_Walk_o", .hits = 2, .death = "spider_dies_o"},
+    {.kind = "hopper_idle_o", .patrols = false, .attack = "hopjump_start_o", .sees_from = 672,
+     .landing = Landing::kHurtsHer, .hits = 3, .death = "hopdies_o"},
+    {.kind = "cannon_stand_o", .patrols = false, .attack = "cannon_o", .sees_from = 784, .turns_to_her = false,
+     .shot = "cannonball_o", .landing = Landing::kHurtsHer, .hits = 4, .death = "obj_breakable_chunk"},
 };
 // clang-format on
 
@@ -77,15 +126,26 @@ class Cast : public testing::TestWithParam<Member> {
     beat.y -= GetParam().hovers;
     std::vector things = {floor_piece(), beat};
     if (witch_away) things.push_back(witch_at(kEnemyX - *witch_away));
-    return Rig(things);
+    Rig rig(things);
+    if (GetParam().hangs) rig.create("faden_o", rig.first(GetParam().kind).position()).path.speed = 0;
+    return rig;
   }
   static bool is_dead(const Rig& rig) { return GetParam().death != nullptr && rig.has(GetParam().death); }
 
+  // Where its body is on trial, its shots must neither hit her nor catch her spells.
+  static void clear_shots(Rig& rig) {
+    if (GetParam().shot != nullptr) rig.world.destroy_all(rig.kind(GetParam().shot));
+  }
+  static bool is_hurt_by_its_body(Rig& rig) {
+    clear_shots(rig);
+    return rig.lives() < kFullLives;
+  }
+
   // What a run at it comes to, with one full jump after so many frames. Nothing if she never lands on it.
-  static std::optional<Landing> jump_at_it(Rig rig, int run_up) {
-    Instance& enemy = rig.first(GetParam().kind);
+  static std::optional<Landing> jump_at_it(Rig rig, Handle it, int run_up) {
+    Instance& enemy = *rig.world.find(it);
     const double hp = breakable(enemy).hp;
-    const auto is_hurt = [&] { return rig.lives() < kFullLives; };
+    const auto is_hurt = [&] { return is_hurt_by_its_body(rig); };
     const auto has_bounced = [&] { return rig.times_played("snd_onenemy") > 0; };
     rig.hold(key::kRight);
     if (rig.play_until(is_hurt, run_up) >= 0) return std::nullopt;
@@ -105,7 +165,8 @@ TEST_P(Cast, KeepsItsHeightAndItsBeatWhileAlone) {
   for (int frame = 0; frame < 2000; ++frame) {
     const bool was_left = enemy.x() < kEnemyX;
     rig.play();
-    ASSERT_NEAR(enemy.bbox().bottom, kFloorY - GetParam().hovers, 1e-9) << "in frame " << frame;
+    const double risen = kFloorY - GetParam().hovers - enemy.bbox().bottom;
+    ASSERT_NEAR(risen, std::clamp(risen, 0.0, GetParam().bounces), 1e-9) << "in frame " << frame;
     ASSERT_NEAR(enemy.x(), kEnemyX, kHalfBeat);
     crossings += int{was_left != (enemy.x() < kEnemyX)};
   }
@@ -115,18 +176,19 @@ TEST_P(Cast, KeepsItsHeightAndItsBeatWhileAlone) {
 TEST_P(Cast, HurtsHerWhenSheWalksIntoIt) {
   Rig rig = stage(400);
   rig.hold(key::kRight);
-  EXPECT_GE(rig.play_until([&] { return rig.lives() < kFullLives; }, 300), 0);
+  EXPECT_GE(rig.play_until([&] { return is_hurt_by_its_body(rig); }, 300), 0);
   EXPECT_FALSE(is_dead(rig));
 }
 
 TEST_P(Cast, TakesAnOrdinaryJumpInItsOwnWay) {
   Rig rig = stage(490);
+  const Instance& enemy = rig.first(GetParam().kind);
   // She meets it head on.
-  rig.play_until([&] { return rig.first(GetParam().kind).hspeed <= 0; });
-  rig.play_until([&] { return rig.first(GetParam().kind).x() <= kEnemyX + 100; });
+  rig.play_until([&] { return enemy.hspeed <= 0 || !rig.has(GetParam().kind); });
+  rig.play_until([&] { return enemy.x() <= kEnemyX + 100; });
   std::map<Landing, int> take_offs;
-  for (int run_up = 0; run_up < 70; ++run_up) {
-    if (const auto landing = jump_at_it(rig, run_up)) ++take_offs[*landing];
+  for (int run_up = 0; run_up < 120; ++run_up) {
+    if (const auto landing = jump_at_it(rig, enemy.handle(), run_up)) ++take_offs[*landing];
   }
   EXPECT_GE(take_offs[GetParam().landing], 4) << "too few frames in which to jump";
   if (GetParam().landing != Landing::kKillsIt) {
@@ -141,11 +203,14 @@ TEST_P(Cast, FallsToTheRightNumberOfFirstSpells) {
   constexpr int kMostCasts = 15;
   Rig rig = stage(300);
   Instance& enemy = rig.first(GetParam().kind);
+  const Vec2 home = enemy.position();
   int casts = 0;
   for (; casts < kMostCasts && !is_dead(rig); ++casts) {
     rig.hold(key::kSpace);
-    for (int frame = 0; frame < 40; ++frame) {
-      enemy.set_x(kEnemyX);
+    // Long enough for an attack to end, in which a shooter bears one hit more.
+    for (int frame = 0; frame < 100 && !is_dead(rig); ++frame) {
+      enemy.move_to(home);
+      clear_shots(rig);
       player(rig.witch()).invincible = true;
       rig.play();
       rig.let_go(key::kSpace);
@@ -166,7 +231,7 @@ TEST_P(Attackers, NoticeHerFromTheirDistanceAndAttackOnce) {
   Rig rig = stage(member.sees_from);
   rig.play(2);
   ASSERT_TRUE(rig.has(member.attack));
-  EXPECT_EQ(rig.first(member.attack).xscale(), -1);
+  EXPECT_EQ(rig.first(member.attack).xscale(), member.turns_to_her ? -1 : 1);
 
   std::set<uint32_t> shots;
   for (int frame = 0; frame < 400; ++frame) {
@@ -175,18 +240,21 @@ TEST_P(Attackers, NoticeHerFromTheirDistanceAndAttackOnce) {
     if (member.shot == nullptr) continue;
     for (const Instance* shot : rig.all(member.shot)) shots.insert(shot->handle().id);
   }
-  EXPECT_FALSE(rig.has(member.attack));
+  if (member.relents) {
+    EXPECT_FALSE(rig.has(member.attack));
+  }
   EXPECT_EQ(shots.size(), member.shot != nullptr ? member.shots_per_attack : 0);
 }
 
 TEST_P(Attackers, FinishAnAttackWithHerGoneOrFrozen) {
   Rig attacked = stage(GetParam().sees_from);
-  for (int frame = 0; frame < 20; ++frame) {
+  for (int frame = 0; frame < 45; ++frame) {
     attacked.play();
     for (const auto vanish : {&World::destroy_all, &World::freeze}) {
       Rig rig = attacked;
       (rig.world.*vanish)(rig.kind("oPlayer"));
-      EXPECT_GE(rig.play_until([&] { return !rig.has(GetParam().attack); }, 400), 0);
+      const int frames = rig.play_until([&] { return !rig.has(GetParam().attack); }, 400);
+      EXPECT_TRUE(frames >= 0 || !GetParam().relents);
       rig.play(60);
     }
   }
