@@ -70,8 +70,8 @@ std::vector<Goal> goals_of(const World& world) {
       goals.push_back({Task::kBeat, area, foe, prize, "victory over " + waypoint.name});
     }
     if (prize) {
-      if (!goals.empty() && goals.back().task == Task::kBeat) goals.back().prize = prize;
-      goals.push_back({Task::kMeet, area, prize, {}, "a sight of " + waypoint.text("touch")});
+      // A prize that a foe leaves may be taken in the very frame in which it appears, and so never be seen.
+      if (!foe) goals.push_back({Task::kMeet, area, prize, {}, "a sight of " + waypoint.text("touch")});
       goals.push_back({Task::kTake, area, prize, {}, waypoint.text("touch")});
     }
     if (!foe && !prize) goals.push_back({Task::kEnter, area, {}, {}, words});
