@@ -3,7 +3,7 @@
 #include "core/trail.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_shots.h"
-#include "enemies/ground_state.h"
+#include "enemies/enemy_state.h"
 
 namespace thistlewick {
 namespace {
@@ -71,11 +71,11 @@ void trail_smoke(World& world, Instance& self) {
 }
 
 KindBuilder define_carriage(CatalogueBuilder& builder, const char* name, const char* sprite) {
-  return define_ground_state(builder, {.kind = name,
-                                       .sprite = sprite,
-                                       .touch = kSparklessHit,
-                                       .turn = Turn{.animation_speed = 0.9},
-                                       .lands_on = {1, 2}});
+  return define_enemy_state(builder, {.kind = name,
+                                      .sprite = sprite,
+                                      .touch = kSparklessHit,
+                                      .turn = Turn{.animation_speed = 0.9},
+                                      .lands_on = {1, 2}});
 }
 
 }  // namespace

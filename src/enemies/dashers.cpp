@@ -3,7 +3,7 @@
 
 #include "enemies/death_objects.h"
 #include "enemies/enemies.h"
-#include "enemies/ground_state.h"
+#include "enemies/enemy_state.h"
 
 namespace thistlewick {
 namespace {
@@ -16,12 +16,12 @@ struct Dash {
 };
 
 struct Dasher {
-  GroundState walks;
+  EnemyState walks;
   Start start;
   double dies_at;
   std::optional<Stomp> stomp;  // one that has it also hurts her in its step, whenever she misses
   Sight sight;
-  GroundState dashes;
+  EnemyState dashes;
   Dash dash;
   Death death;
 };
@@ -88,11 +88,11 @@ void walk_on(World& world, Instance& self, const Dasher& dasher, KindId walk) {
 
 // The big mama ----------------------------------------------------------------------------------------------
 
-constexpr GroundState kSentinel = {
+constexpr EnemyState kSentinel = {
     .kind = "bigmama1s_o", .sprite = "Bigmama1s", .turn = Turn{.speed = 3}, .lands_on = {1, 2, 3}};
 constexpr Start kSentinelStart = {.hp = 1008, .animation_speed = 0.6};
 constexpr Sight kSentinelSight = {.widths = 12, .above = 150, .below = 50, .speed = 4};
-constexpr GroundState kStampede = {.kind = "bigmama1a_o", .sprite = "Bigmama1w", .lands_on = {1, 2}};
+constexpr EnemyState kStampede = {.kind = "bigmama1a_o", .sprite = "Bigmama1w", .lands_on = {1, 2}};
 constexpr Dash kStampedeDash = {.speed = 8, .animation_speed = 0.8};
 constexpr double kStampedePush = 12;  // to the right, whichever way it runs
 
@@ -110,12 +110,12 @@ void sweep_along(World& world, Instance& self, Instance& witch) {
 
 // Spells make it flash, but nothing ever tests its hit points.
 void define_big_mama(CatalogueBuilder& builder) {
-  const KindId stampede = define_ground_state(builder, kStampede)
+  const KindId stampede = define_enemy_state(builder, kStampede)
                               .on_create([](World&, Instance& self) { begin_dash(self, kStampedeDash); })
                               .on_step(trample)
                               .on_touch("oPlayer", sweep_along)
                               .id();
-  define_ground_state(builder, kSentinel)
+  define_enemy_state(builder, kSentinel)
       .on_create([](World& world, Instance& self) { start_enemy(world, self, kSentinelStart); })
       .on_step([stampede](World& world, Instance& self) {
         if (const Instance* witch = find_witch(world))
@@ -130,12 +130,12 @@ void define_dashers(CatalogueBuilder& builder) {
     const KindId walks = builder.kind(dasher.walks.kind);
     const KindId dashes = builder.kind(dasher.dashes.kind);
     const KindId death = define_death(builder, dasher.death).id();
-    define_ground_state(builder, dasher.walks)
+    define_enemy_state(builder, dasher.walks)
         .on_create([&dasher](World& world, Instance& self) { start_enemy(world, self, dasher.start); })
         .on_step([&dasher, dashes, death](World& world, Instance& self) {
           walk(world, self, dasher, dashes, death);
         });
-    define_ground_state(builder, dasher.dashes)
+    define_enemy_state(builder, dasher.dashes)
         .on_create([&dasher](World&, Instance& self) { begin_dash(self, dasher.dash); })
         .on_step([&dasher, death](World& world, Instance& self) { run(world, self, dasher, death); })
         .on_animation_end(

@@ -3,7 +3,7 @@
 #include "enemies/death_objects.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_shots.h"
-#include "enemies/ground_state.h"
+#include "enemies/enemy_state.h"
 
 namespace thistlewick {
 namespace {
@@ -72,11 +72,11 @@ void float_on(World& world, Instance& self) {
 
 void define_fire_ghost(CatalogueBuilder& builder) {
   builder.resolve<Names>();
-  KindBuilder floats = define_ground_state(
+  KindBuilder floats = define_enemy_state(
       builder, {.kind = "ghosty_fly_o", .sprite = "ghostly_fly_s", .touch = kPlainHit, .turn = Turn{}});
   floats.on_create([](World& world, Instance& self) { start_enemy(world, self, kStart); })
       .on_step(float_about);
-  KindBuilder spits = define_ground_state(
+  KindBuilder spits = define_enemy_state(
       builder, {.kind = "ghosty_shoot_o", .sprite = "ghostly_ata_s", .touch = kPlainHit, .turn = Turn{}});
   spits.on_create(back_away).on_step(spit).on_animation_end(float_on);
   define_shot(builder, kFire);

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "enemies/enemies.h"
-#include "enemies/ground_state.h"
+#include "enemies/enemy_state.h"
 #include "environment/pools.h"
 #include "environment/splash.h"
 
@@ -81,12 +81,12 @@ void sink(World& world, Instance& self) {
 
 void define_fish(CatalogueBuilder& builder) {
   builder.resolve<Names>();
-  define_ground_state(builder,
-                      {.kind = "fish_swim_O", .sprite = "fish_swim_s", .touch = kSparklessHit, .turn = kTurn})
+  define_enemy_state(builder,
+                     {.kind = "fish_swim_O", .sprite = "fish_swim_s", .touch = kSparklessHit, .turn = kTurn})
       .on_create([](World& world, Instance& self) { start_enemy(world, self, kStart); })
       .on_step(swim)
       .on_touch("enemykill2_o", go_belly_up);
-  define_ground_state(builder, {.kind = "fish_atack_O", .sprite = "fish_atack", .touch = kPlainHit})
+  define_enemy_state(builder, {.kind = "fish_atack_O", .sprite = "fish_atack", .touch = kPlainHit})
       .on_create(start_leap)
       .on_step(leap)
       .on_touch("mark2_o", [](World&, Instance& self, Instance&) { self.vspeed = -self.vspeed; })

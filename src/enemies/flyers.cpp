@@ -3,7 +3,7 @@
 #include "enemies/death_objects.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_shots.h"
-#include "enemies/ground_state.h"
+#include "enemies/enemy_state.h"
 #include "enemies/homing.h"
 
 namespace thistlewick {
@@ -15,8 +15,8 @@ struct DiveWindow {
 };
 
 struct Flyer {
-  GroundState patrols;
-  GroundState homes;
+  EnemyState patrols;
+  EnemyState homes;
   const char* dies;
   Start start;
   std::variant<DiveWindow, Sight> trigger;
@@ -105,10 +105,10 @@ void patrol(World& world, Instance& self, const Flyer& flyer, KindId homes, Kind
 
 void define_flyer(CatalogueBuilder& builder, const Flyer& flyer) {
   const KindId death = builder.kind(flyer.dies);
-  const KindBuilder homes = define_ground_state(builder, flyer.homes).on_create(start_homing);
+  const KindBuilder homes = define_enemy_state(builder, flyer.homes).on_create(start_homing);
   homes_in(homes, flyer.homing, death);
 
-  KindBuilder patrols = define_ground_state(builder, flyer.patrols);
+  KindBuilder patrols = define_enemy_state(builder, flyer.patrols);
   patrols.on_create([&flyer](World& world, Instance& self) { start_enemy(world, self, flyer.start); });
   patrols.on_step([&flyer, attack = homes.id(), death](World& world, Instance& self) {
     patrol(world, self, flyer, attack, death);

@@ -2,7 +2,7 @@
 
 #include "enemies/death_objects.h"
 #include "enemies/enemies.h"
-#include "enemies/ground_state.h"
+#include "enemies/enemy_state.h"
 
 namespace thistlewick {
 namespace {
@@ -28,13 +28,13 @@ struct HopCharger;
 void look_and_walk(World& world, Instance& self, const HopCharger& charger, States states);
 
 struct HopCharger {
-  GroundState walks;
+  EnemyState walks;
   Start start;
   double dies_at;
   Stomp stomp;
   Sight sight;
   decltype(&look_and_walk) walk = look_and_walk;
-  GroundState leaps;
+  EnemyState leaps;
   Leap leap;
   Death death;
 };
@@ -250,11 +250,11 @@ void define_hop_chargers(CatalogueBuilder& builder) {
     const States states = {.walk = builder.kind(charger.walks.kind),
                            .leap = builder.kind(charger.leaps.kind),
                            .death = define_death(builder, charger.death).id()};
-    define_ground_state(builder, charger.walks)
+    define_enemy_state(builder, charger.walks)
         .on_create([&charger](World& world, Instance& self) { start_enemy(world, self, charger.start); })
         .on_step(
             [&charger, states](World& world, Instance& self) { charger.walk(world, self, charger, states); });
-    define_ground_state(builder, charger.leaps)
+    define_enemy_state(builder, charger.leaps)
         .on_create([&charger](World&, Instance& self) { take_off(self, charger.leap); })
         .on_step(
             [&charger, states](World& world, Instance& self) { fly(world, self, charger, states.death); })

@@ -1,7 +1,7 @@
 // The hopper, which sits until it sees the witch and then comes at her in hops.
 
 #include "enemies/enemies.h"
-#include "enemies/ground_state.h"
+#include "enemies/enemy_state.h"
 
 namespace thistlewick {
 namespace {
@@ -50,7 +50,7 @@ void fall(World& world, Instance& self) {
 
 KindBuilder define_phase(CatalogueBuilder& builder, const char* name, const char* sprite,
                          const Hit& hit = kPlainHit) {
-  KindBuilder kind = define_ground_state(builder, {.kind = name, .sprite = sprite, .touch = hit});
+  KindBuilder kind = define_enemy_state(builder, {.kind = name, .sprite = sprite, .touch = hit});
   kind.on_create([](World&, Instance& self) { self.frame = 0; }).on_step(mind_wounds);
   return kind;
 }

@@ -3,7 +3,7 @@
 #include "enemies/death_objects.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_shots.h"
-#include "enemies/ground_state.h"
+#include "enemies/enemy_state.h"
 #include "enemies/homing.h"
 
 namespace thistlewick {
@@ -106,7 +106,7 @@ void define_ice_bat(CatalogueBuilder& builder) {
 
   const KindId death = define_death(builder, kDeath).id();
   const KindBuilder flies =
-      define_ground_state(builder, {.kind = "batflies_o", .sprite = "icebatfly_s"}).on_create(take_wing);
+      define_enemy_state(builder, {.kind = "batflies_o", .sprite = "icebatfly_s"}).on_create(take_wing);
   homes_in(flies, kHoming, death);
   dies_on_touch(flies, builder.kinds({"batkill_o"}), death);
 }

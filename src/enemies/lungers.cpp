@@ -2,7 +2,7 @@
 
 #include "enemies/death_objects.h"
 #include "enemies/enemies.h"
-#include "enemies/ground_state.h"
+#include "enemies/enemy_state.h"
 
 namespace thistlewick {
 namespace {
@@ -19,11 +19,11 @@ struct WalkOn {
 };
 
 struct Lunger {
-  GroundState walks;
+  EnemyState walks;
   Start start;
   Stomp stomp;
   Sight sight;
-  GroundState lunges;
+  EnemyState lunges;
   double lunge_speed;
   WalkOn afterwards;
   Death death;
@@ -139,12 +139,12 @@ void define_lungers(CatalogueBuilder& builder) {
     const KindId walks = builder.kind(lunger.walks.kind);
     const KindId lunges = builder.kind(lunger.lunges.kind);
     const KindId death = define_death(builder, lunger.death).id();
-    define_ground_state(builder, lunger.walks, death)
+    define_enemy_state(builder, lunger.walks, death)
         .on_create([&lunger](World& world, Instance& self) { start_enemy(world, self, lunger.start); })
         .on_step([&lunger, lunges, death](World& world, Instance& self) {
           walk(world, self, lunger, lunges, death);
         });
-    define_ground_state(builder, lunger.lunges)
+    define_enemy_state(builder, lunger.lunges)
         .on_create([&lunger](World& world, Instance& self) { begin_lunge(world, self, lunger.lunge_speed); })
         .on_step([&lunger, death](World& world, Instance& self) { run(world, self, lunger.stomp, death); })
         .on_animation_end([&lunger, walks](World& world, Instance& self) {

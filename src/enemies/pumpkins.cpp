@@ -1,7 +1,7 @@
 // Pumpkins bounce for ever. Shots make them flash, and that is all.
 
 #include "enemies/enemies.h"
-#include "enemies/ground_state.h"
+#include "enemies/enemy_state.h"
 
 namespace thistlewick {
 namespace {
@@ -22,7 +22,7 @@ void squash_near_stone(World& world, Instance& self) {
 }
 
 KindBuilder define_pumpkin(CatalogueBuilder& builder, const char* name, const char* sprite) {
-  KindBuilder kind = define_ground_state(builder, {.kind = name, .sprite = sprite, .touch = kPlainHit});
+  KindBuilder kind = define_enemy_state(builder, {.kind = name, .sprite = sprite, .touch = kPlainHit});
   kind.on_create([](World& world, Instance& self) { start_enemy(world, self, kStart); });
   kind.on_touch("ground1_o", [](World&, Instance& self, Instance& ground) {
     land_on(self, ground);

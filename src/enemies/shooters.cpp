@@ -3,7 +3,7 @@
 #include "enemies/death_objects.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_shots.h"
-#include "enemies/ground_state.h"
+#include "enemies/enemy_state.h"
 
 namespace thistlewick {
 namespace {
@@ -18,9 +18,9 @@ constexpr Turn kTurnInRecovery = {.animation_speed = 0.9};
 constexpr double kShotRange = 430;
 
 struct Shooter {
-  GroundState walks;
-  GroundState attacks;
-  GroundState recovers;
+  EnemyState walks;
+  EnemyState attacks;
+  EnemyState recovers;
   Start start;
   Sight sight;
   double attack_animation_speed = 1;
@@ -153,9 +153,9 @@ void walk_on(World& world, Instance& self, const Shooter& shooter, KindId walks)
 }
 
 void define_shooter(CatalogueBuilder& builder, const Shooter& shooter) {
-  KindBuilder walks = define_ground_state(builder, shooter.walks);
-  KindBuilder attacks = define_ground_state(builder, shooter.attacks);
-  KindBuilder recovers = define_ground_state(builder, shooter.recovers);
+  KindBuilder walks = define_enemy_state(builder, shooter.walks);
+  KindBuilder attacks = define_enemy_state(builder, shooter.attacks);
+  KindBuilder recovers = define_enemy_state(builder, shooter.recovers);
   const Chain chain = {.walks = walks.id(),
                        .attacks = attacks.id(),
                        .recovers = recovers.id(),

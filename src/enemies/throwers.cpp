@@ -3,7 +3,7 @@
 #include "enemies/death_objects.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_shots.h"
-#include "enemies/ground_state.h"
+#include "enemies/enemy_state.h"
 
 namespace thistlewick {
 namespace {
@@ -52,7 +52,7 @@ void face_against_motion(World& /*world*/, Instance& self) { face_from_speed(sel
 
 // One of a thrower's two states, and what its step does about the witch.
 struct Stance {
-  GroundState state;
+  EnemyState state;
   std::optional<Stomp> stomp;
   bool hurts_in_step = false;  // without a spark, whenever a stomp fails
 };
@@ -233,8 +233,8 @@ void end_throw(World& world, Instance& self, const Thrower& thrower, KindId walk
 
 void define_thrower(CatalogueBuilder& builder, const Thrower& thrower) {
   const KindId death = define_death(builder, thrower.death).id();
-  KindBuilder walks = define_ground_state(builder, thrower.walking.state, death);
-  KindBuilder throws = define_ground_state(builder, thrower.throwing.state);
+  KindBuilder walks = define_enemy_state(builder, thrower.walking.state, death);
+  KindBuilder throws = define_enemy_state(builder, thrower.throwing.state);
   const Chain chain = {
       .walks = walks.id(), .throws = throws.id(), .thrown = builder.kind(thrower.throws), .death = death};
 

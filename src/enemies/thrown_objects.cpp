@@ -2,13 +2,13 @@
 
 #include "enemies/enemies.h"
 #include "enemies/enemy_shots.h"
-#include "enemies/ground_state.h"
+#include "enemies/enemy_state.h"
 
 namespace thistlewick {
 namespace {
 
 struct ThrownObject {
-  GroundState flies;
+  EnemyState flies;
   double hp;
   double speed;
   double spin;
@@ -55,7 +55,7 @@ void fly(World& world, Instance& self, const ThrownObject& object) {
 
 void define_thrown_objects(CatalogueBuilder& builder) {
   for (const ThrownObject& object : kThrownObjects) {
-    KindBuilder kind = define_ground_state(builder, object.flies).depth(kEnemyShotDepth);
+    KindBuilder kind = define_enemy_state(builder, object.flies).depth(kEnemyShotDepth);
     kind.on_create([&object](World& world, Instance& self) {
       start_enemy(world, self, {.hp = object.hp, .gravity = 0});
       aim_at_witch(world, self, object.speed);

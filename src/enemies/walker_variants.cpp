@@ -2,7 +2,7 @@
 
 #include "enemies/death_objects.h"
 #include "enemies/enemies.h"
-#include "enemies/ground_state.h"
+#include "enemies/enemy_state.h"
 
 namespace thistlewick {
 namespace {
@@ -35,7 +35,7 @@ void be_worn_down_and_hurt(World& world, Instance& self, Instance& witch, KindId
 }
 
 struct WalkerVariant {
-  GroundState walks;
+  EnemyState walks;
   Start start;
   double dies_at;
   void (*meet)(World&, Instance& self, Instance& witch, KindId death) = nullptr;  // in its step
@@ -180,8 +180,8 @@ void walk(World& world, Instance& self, const WalkerVariant& walker, KindId deat
 void define_walker_variants(CatalogueBuilder& builder) {
   for (const WalkerVariant& walker : kWalkerVariants) {
     const KindId death = define_death(builder, walker.death).id();
-    define_ground_state(builder, walker.walks,
-                        walker.crushed_into != nullptr ? builder.kind(walker.crushed_into) : death)
+    define_enemy_state(builder, walker.walks,
+                       walker.crushed_into != nullptr ? builder.kind(walker.crushed_into) : death)
         .on_create([&walker](World& world, Instance& self) { start_enemy(world, self, walker.start); })
         .on_step([&walker, death](World& world, Instance& self) { walk(world, self, walker, death); });
   }

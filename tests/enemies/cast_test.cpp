@@ -14,13 +14,13 @@ enum class Landing { kKillsIt, kWoundsIt, kBouncesAndHurtsHer, kHurtsHer };
 struct Member {
   const char* kind;
   bool patrols = true;
-  double hovers = 0;  // how far above the floor the bottom of its box is placed
+  double hovers = 0;   // how far above the floor the bottom of its box is placed
   double bounces = 0;  // how high
   bool hangs = false;  // on a thread, which is held still
   const char* attack = nullptr;
   double sees_from = 0;
-  bool turns_to_her = true;  // unless it is drawn facing left, or faces neither way
-  bool relents = true;  // or its attack never ends
+  bool turns_to_her = true;    // unless it is drawn facing left, or faces neither way
+  bool relents = true;         // or its attack never ends
   const char* shot = nullptr;  // or what it throws
   size_t shots_per_attack = 1;
   Landing landing = Landing::kKillsIt;

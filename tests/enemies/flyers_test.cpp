@@ -71,9 +71,10 @@ TEST(IceBat, OnlyTheFreeSpellsChipItsIceAndAnythingKillsItOnTheWing) {
     int shots;
     bool survives;
   };
-  for (const Case& c : {Case{"icebathangs_o", "shoot_obj", 4, true}, Case{"icebatfalls_o", "shoot6_o", 4, true},
-                        Case{"icebatfalls_o", "shoot_obj", 3, true}, Case{"icebatfalls_o", "shoot_obj", 4, false},
-                        Case{"batflies_o", "shoot3_o", 1, false}, Case{"batflies_o", "batkill_o", 1, false}}) {
+  for (const Case& c :
+       {Case{"icebathangs_o", "shoot_obj", 4, true}, Case{"icebatfalls_o", "shoot6_o", 4, true},
+        Case{"icebatfalls_o", "shoot_obj", 3, true}, Case{"icebatfalls_o", "shoot_obj", 4, false},
+        Case{"batflies_o", "shoot3_o", 1, false}, Case{"batflies_o", "batkill_o", 1, false}}) {
     Rig rig = {{c.state, 500, 300}};
     for (int i = 0; i < c.shots; ++i) rig.create(c.shot, {490, 300});
     rig.play(2);
@@ -123,7 +124,10 @@ TEST(HangingSpider, HerTouchCutsTheThreadAndTheShotComesToNothing) {
 }
 
 TEST(HangingSpider, AThreadSnapsWithoutItsOwnSpider) {
-  Rig rig = {{"faden_o", 500, 240}, {"spiderhang_purple_o", 500, 240}, {"faden_o", 700, 240}, {"spiderhang_purple_o", 700, 240}};
+  Rig rig = {{"faden_o", 500, 240},
+             {"spiderhang_purple_o", 500, 240},
+             {"faden_o", 700, 240},
+             {"spiderhang_purple_o", 700, 240}};
   breakable(rig.first("spiderhang_purple_o")).hp = 0;
   rig.play(2);
   ASSERT_EQ(rig.count("faden_o"), 1);

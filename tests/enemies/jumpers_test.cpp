@@ -7,7 +7,10 @@ namespace thistlewick {
 namespace {
 
 TEST(Pumpkins, TheTravellerBouncesFromMarkToMark) {
-  Rig rig = {floor_piece(), {"mark2_o", 1000, 384, 16, 256}, {"pumpkinRL_o", 1030, kStandingY}, {"mark1_o", 1700, 384, 16, 256}};
+  Rig rig = {floor_piece(),
+             {"mark2_o", 1000, 384, 16, 256},
+             {"pumpkinRL_o", 1030, kStandingY},
+             {"mark1_o", 1700, 384, 16, 256}};
   const Instance& pumpkin = rig.first("pumpkinRL_o");
   Box reach = Box::between(pumpkin.position(), pumpkin.position());
   for (int frame = 0; frame < 1000; ++frame, rig.play()) reach = reach.including(pumpkin.position());
@@ -98,7 +101,8 @@ TEST(Fish, StaysAFishOnAnEnemyKiller) {
 TEST(Hopper, GoesThroughAWholeHopAndSlidesUntilItSits) {
   Rig rig = {floor_piece(), witch_at(1400), {"hopper_idle_o", 2000, kFloorY - 50}};
   const Instance& hopper = rig.first("hopper_idle_o");
-  for (const char* state : {"hopjump_start_o", "hopinair_up_o", "hopfall_start_o", "hopinair_down_o", "hopland_o", "hopper_idle_o"}) {
+  for (const char* state : {"hopjump_start_o", "hopinair_up_o", "hopfall_start_o", "hopinair_down_o",
+                            "hopland_o", "hopper_idle_o"}) {
     ASSERT_GT(rig.play_until([&] { return rig.has(state); }, 60), 0) << state;
     EXPECT_EQ(hopper.hspeed, -3) << state;
     rig.world.freeze(rig.kind("oPlayer"));

@@ -43,7 +43,8 @@ TEST(Shooters, EachLetsFlyFromItsOwnPlaceAfterAWindUpThatCanBeRead) {
       EXPECT_NEAR(rig.first(c.shot).speed(), c.speed, 1e-9);
 
       double flown = 0;
-      for (; rig.world.find(shot) != nullptr; rig.play()) flown = distance(start, rig.world.find(shot)->position());
+      for (; rig.world.find(shot) != nullptr; rig.play())
+        flown = distance(start, rig.world.find(shot)->position());
       EXPECT_NEAR(flown, c.range + c.speed / 2, c.speed / 2 + 1e-6) << "it flies on through her";
       EXPECT_EQ(rig.lives(), kFullLives - 1);
     }
@@ -51,7 +52,8 @@ TEST(Shooters, EachLetsFlyFromItsOwnPlaceAfterAWindUpThatCanBeRead) {
 }
 
 TEST(Shooters, AfterItsFirstAttackOneWalksOnAirAndLiesThereToo) {
-  Rig rig = {floor_piece(1900, 300), floor_piece(1600, 100), {"totem_w_O", kEnemyX, kFloorY - 60}, witch_at(1680)};
+  Rig rig = {
+      floor_piece(1900, 300), floor_piece(1600, 100), {"totem_w_O", kEnemyX, kFloorY - 60}, witch_at(1680)};
   Instance& totem = rig.first("totem_w_O");
   rig.play(2);
   rig.world.freeze(rig.kind("oPlayer"));
@@ -66,8 +68,10 @@ TEST(Shooters, AfterItsFirstAttackOneWalksOnAirAndLiesThereToo) {
 }
 
 TEST(Shooters, AWalkingSpitterSeesHerAsSheStompsItAndLives) {
-  for (const auto& [kind, becomes] : {std::pair{"LWspitter1w_o", "LWspitter1a_o"}, {"totem_w_O", "totem_dies_o"},
-                                      {"mummy_walk_o", "mummy_dead_o"}, {"caork1_walks_o", "caork1_die_o"}}) {
+  for (const auto& [kind, becomes] : {std::pair{"LWspitter1w_o", "LWspitter1a_o"},
+                                      {"totem_w_O", "totem_dies_o"},
+                                      {"mummy_walk_o", "mummy_dead_o"},
+                                      {"caork1_walks_o", "caork1_die_o"}}) {
     Rig rig = facing(kind, 100);
     drop_onto(rig, rig.first(kind));
     EXPECT_EQ(rig.times_played("snd_onenemy"), 1) << kind;

@@ -1,8 +1,8 @@
-#include "enemies/ground_state.h"
+#include "enemies/enemy_state.h"
 
 namespace thistlewick {
 
-KindBuilder define_ground_state(CatalogueBuilder& builder, const GroundState& state, KindId killed_into) {
+KindBuilder define_enemy_state(CatalogueBuilder& builder, const EnemyState& state, KindId killed_into) {
   KindBuilder kind = builder.define(state.kind).parent("obj_breakable_parent").sprite(state.sprite);
   if (state.touch) strikes_on_touch(kind, *state.touch);
   if (state.turn) turns_at_markers(kind, *state.turn);

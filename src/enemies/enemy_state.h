@@ -11,8 +11,8 @@ inline constexpr const char* kBothKillers[] = {"enemykill1_o", "enemykill2_o"};
 inline constexpr const char* kSecondKiller[] = {"enemykill2_o"};
 inline constexpr const char* kCrusher[] = {"crusher_o"};
 
-// One state of an enemy that goes on foot: how it looks, and what it does about all that it runs into.
-struct GroundState {
+// One state of an enemy: how it looks, and what it does about all that it runs into.
+struct EnemyState {
   const char* kind;
   const char* sprite;
   std::optional<Hit> touch;  // without one, running into the witch does nothing by itself
@@ -22,6 +22,6 @@ struct GroundState {
 };
 
 // A target for spells with those contacts. Its creation and its step are its family's to add.
-KindBuilder define_ground_state(CatalogueBuilder& builder, const GroundState& state, KindId killed_into = {});
+KindBuilder define_enemy_state(CatalogueBuilder& builder, const EnemyState& state, KindId killed_into = {});
 
 }  // namespace thistlewick
