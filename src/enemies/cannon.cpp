@@ -1,9 +1,9 @@
 // The cannon fires while the witch looks its way: always the same ball, up and to the left.
 
-#include "core/trail.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_shots.h"
 #include "enemies/enemy_state.h"
+#include "environment/exhaust_trails.h"
 
 namespace thistlewick {
 namespace {
@@ -59,14 +59,8 @@ void leave_barrel(World& /*world*/, Instance& self) {
 }
 
 void trail_smoke(World& world, Instance& self) {
-  const TrailStyle smoke = {.sprite = world.names<Names>().smoke,
-                            .num_steps = 15,
-                            .scroll = 0.05,
-                            .x_scale = 0.5,
-                            .y_scale = 0.5,
-                            .fade = true,
-                            .pinch_end = true,
-                            .no_show_distance = 10};
+  TrailStyle smoke = kSmokeTrail;
+  smoke.sprite = world.names<Names>().smoke;
   scr_create_trail_full(world, self, smoke).depth = self.depth + 1;
 }
 
