@@ -21,6 +21,7 @@ namespace {
 constexpr int kTriesPerVisit = 8;
 constexpr size_t kWorldsKept = 300;
 constexpr Vec2 kPlaceSize = {96, 64};
+constexpr double kSpotSize = 24;  // of two that are in one spot in one frame, the better is kept
 constexpr int kFramesPerOccasion = 60;
 
 // All in frames of the way to the goal.
@@ -30,6 +31,7 @@ constexpr double kPlaceVisitCost = 5;
 constexpr double kOccasionVisitCost = 15;
 constexpr double kMomentVisitCost = 4;
 constexpr double kGoalWorth = 150;
+constexpr double kFightStage = 240;  // in a fight, the same place is a new one after this much progress
 
 uint64_t hash_of(std::initializer_list<int> numbers) {
   uint64_t hash = 0;
@@ -62,6 +64,7 @@ class Search {
   std::optional<InputScript> run() {
     constexpr double kSecondsBetweenNews = 5;
     if (find_witch(start_.world) == nullptr) throw std::runtime_error("the room has no witch");
+    witch_ = find_witch(start_.world)->handle();
     keep(start_, kNoParent, {});
     double next_news = kSecondsBetweenNews;
     while (!has_won_ && seconds() < options_.seconds) {
@@ -112,6 +115,8 @@ class Search {
       const int fewest_lives = may_lose_lives_ ? 1 : counters(world).lives;
       world.frame(script.events_at(world.frame_count() + 1));
       if (counters(world).lives < fewest_lives || fate_.has_died(world)) return false;
+      // The castle guard's door restarts the room if it lands on her, and a new witch appears.
+      if (const Instance* witch = find_witch(world); witch != nullptr && witch->handle() != witch_) return false;
       while (goals_[run.goal].is_met(world)) ++run.goal;
     }
     return true;
@@ -143,10 +148,10 @@ class Search {
     const bool is_fight = goals_[run.goal].task == Goal::Task::kBeat;
     const uint64_t place =
         hash_of({floor_int(position.x / kPlaceSize.x), floor_int(position.y / kPlaceSize.y),
-                 static_cast<int>(run.goal), lives_lost, is_fight ? floor_int(left / 120) : 0});
+                 static_cast<int>(run.goal), lives_lost, is_fight ? floor_int(left / kFightStage) : 0});
 
     const uint64_t spot =
-        hash_of({floor_int(position.x / 24), floor_int(position.y / 24), world.frame_count()});
+        hash_of({floor_int(position.x / kSpotSize), floor_int(position.y / kSpotSize), world.frame_count()});
     const auto [cheapest, is_new] = cheapest_.try_emplace(place ^ spot, cost);
     if (!is_new && cheapest->second <= cost) return;
     cheapest->second = cost;
@@ -280,6 +285,7 @@ class Search {
   Random random_;
   Run start_;
   Run trial_;
+  Handle witch_;
   bool may_lose_lives_ = false;
   bool has_won_ = false;
 

@@ -97,11 +97,10 @@ Manoeuvre Manoeuvre::at_random(World& world, const Guide& guide, bool is_fight, 
   plan.run_up_ =
       plan.jumps_ ? random.pick({0, 0, 0, 1, 1, 2, 3, 4}) : random.whole(plan.wait_ > 0 ? 0 : 1, kLongestRun);
   if (is_fight && random.one_in(2)) {
-    // She turns to face it, and stands and casts.
-    plan.run_up_ = 1;
-    plan.turn_ = 0;
-    plan.side_ = better;
+    plan.faces_ = better;
+    plan.wait_ = random.whole(2, kLongestRun);
   }
+  if (is_fight) plan.side_ = random.pick({-1, 1});
   plan.climbs_ = !random.one_in(3);
   if (random.one_in(2)) plan.second_jump_ = random.pick({2, 3, 3, 3, 4, 5, 6, 7});
   if (random.one_in(6)) plan.rises_straight_ = random.whole(1, 4);
@@ -132,6 +131,7 @@ std::optional<Keys> Manoeuvre::next_keys(World& world, Keys held) {
   const EntityFields& body = entity(*witch);
   const bool stands = body.onGround && body.vy >= 0;
   Keys keys = {.cast = wand_ == Wand::kHeld || (wand_ == Wand::kCasting && !held.cast)};
+  if (step == 0) keys.side = static_cast<int8_t>(faces_);
   if (step < wait_) return keys;
   if (flight_ == 0) {
     keys.side = static_cast<int8_t>(side_);

@@ -47,6 +47,7 @@ class Manoeuvre {
   int second_jump_ = kNever;  // these three count from the take-off
   int rises_straight_ = 0;
   int turn_ = kNever;
+  int faces_ = 0;  // the way that she turns before she waits, to cast at a foe
   int side_ = 0;
   int side_after_turn_ = 0;
   Handle landing_;  // which she steers for
