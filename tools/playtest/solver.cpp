@@ -116,7 +116,8 @@ class Search {
       world.frame(script.events_at(world.frame_count() + 1));
       if (counters(world).lives < fewest_lives || fate_.has_died(world)) return false;
       // The castle guard's door restarts the room if it lands on her, and a new witch appears.
-      if (const Instance* witch = find_witch(world); witch != nullptr && witch->handle() != witch_) return false;
+      if (const Instance* witch = find_witch(world); witch != nullptr && witch->handle() != witch_)
+        return false;
       while (goals_[run.goal].is_met(world)) ++run.goal;
     }
     return true;
