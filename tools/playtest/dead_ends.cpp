@@ -2,6 +2,8 @@
 
 #include "core/core.h"
 #include "core/transition.h"
+#include "flow/level_table.h"
+#include "playtest/route.h"
 
 namespace thistlewick::playtest {
 namespace {
@@ -17,7 +19,7 @@ bool has_something_to_tap(World& world) {
 }
 
 // A workshop room may well be only for looking at.
-bool must_lead_on(const Room& room) { return room.is_level || room.file.find("/workshop/") == std::string::npos; }
+bool must_lead_on(const Room& room) { return room.number <= rooms::room7; }
 
 bool outlasts_patience(int& frames, bool holds) {
   frames = holds ? frames + 1 : 0;
@@ -35,14 +37,17 @@ std::optional<std::string> DeadEndWatch::look_at(World& world) {
   const Instance* witch = find_witch(world);
   const auto dead_end = [&](const std::string& what) {
     const Vec2 at = witch != nullptr ? witch->position() : world.view.centre();
-    return room.name + " at " + std::to_string(nearest_int(at.x)) + "," + std::to_string(nearest_int(at.y)) + ": " + what;
+    return room.name + " at " + in_words(at) + ": " + what;
   };
 
   const bool is_idle = witch == nullptr && must_lead_on(room) && !has_something_to_tap(world);
   if (outlasts_patience(frames_with_nothing_to_do_, is_idle)) return dead_end("no witch and nothing to tap");
-  if (outlasts_patience(frames_of_wipe_, is_transition_running(world))) return dead_end("a wipe that never ends");
-  const bool is_in_terrain = witch != nullptr && world.touching(*witch, core_names(world).solid) != nullptr;
-  if (outlasts_patience(frames_in_terrain_, is_in_terrain)) return dead_end("the witch is held inside terrain");
+  if (outlasts_patience(frames_of_wipe_, is_transition_running(world)))
+    return dead_end("a wipe that never ends");
+  const bool is_in_terrain =
+      witch != nullptr && must_lead_on(room) && world.touching(*witch, core_names(world).solid) != nullptr;
+  if (outlasts_patience(frames_in_terrain_, is_in_terrain))
+    return dead_end("the witch is held inside terrain");
   return std::nullopt;
 }
 

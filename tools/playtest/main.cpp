@@ -134,16 +134,15 @@ void draw_tour(const Arguments& arguments) {
   save_tour(world, InputScript::load(route_for(arguments, world)), arguments.shots, arguments.png);
 }
 
-// Quitting the game only starts it again.
-void let_monkey_play(const Arguments& arguments) {
-  const World fresh = start(arguments);
-  World world = fresh;
-  Monkey monkey(arguments.seed);
-  for (int frame = 0; frame < arguments.frames.value_or(10000); ++frame) {
-    if (world.has_ended()) world = fresh;
-    world.frame(monkey.next_input(world));
-  }
+void play_at_random(const Arguments& arguments) {
+  World world = start(arguments);
+  Rampage rampage = {.seed = arguments.seed, .frames = arguments.frames.value_or(10000)};
+  if (!arguments.input.empty()) rampage.route = InputScript::load(arguments.input);
+  const std::optional<std::string> dead_end = let_monkey_play(world, rampage);
   std::cout << report(world) << '\n';
+  if (!dead_end) return;
+  std::cerr << *dead_end << '\n';
+  throw CLI::RuntimeError();
 }
 
 void add_commands(CLI::App& app, Arguments& arguments) {
@@ -200,9 +199,10 @@ void add_commands(CLI::App& app, Arguments& arguments) {
   sheet->add_option("PATTERN", arguments.pattern, "Sprite names, with * and ?")->required();
   sheet->add_option("PNG", arguments.png)->required();
 
-  CLI::App* monkey = command("monkey", "Play with random keys, touches and taps", let_monkey_play);
+  CLI::App* monkey = command("monkey", "Play with random keys, touches and taps", play_at_random);
   add_room(monkey);
   add_length(monkey);
+  monkey->add_option("--input", arguments.input, "A route along which to put it down");
 }
 
 }  // namespace

@@ -1,8 +1,24 @@
 #include "playtest/monkey.h"
 
+#include "playtest/dead_ends.h"
+
 namespace thistlewick::playtest {
 
 using Type = InputEvent::Type;
+
+namespace {
+
+std::vector<World> moments_along(World world, const InputScript& route) {
+  constexpr int kFramesBetween = 60;
+  std::vector<World> moments = {world};
+  for (int frame = 1; frame <= route.last_frame(); ++frame) {
+    world.frame(route.events_at(frame));
+    if (frame % kFramesBetween == 0) moments.emplace_back(world).input = {};
+  }
+  return moments;
+}
+
+}  // namespace
 
 void Monkey::toggle_key(int key, std::vector<InputEvent>& events) {
   bool& is_down = keys_down_.at(static_cast<size_t>(key));
@@ -35,6 +51,24 @@ std::vector<InputEvent> Monkey::next_input(World& world) {
   if (random_.one_in(20)) toggle_finger(world, events);
   if (random_.one_in(3000)) events.push_back({random_.pick({Type::kFocusLost, Type::kPicturesLost})});
   return events;
+}
+
+std::optional<std::string> let_monkey_play(World& world, const Rampage& rampage) {
+  constexpr int kFramesPerBout = 1000;
+  const std::vector<World> moments = moments_along(world, rampage.route.value_or(InputScript()));
+  Random random(rampage.seed);
+  Monkey monkey(random.next());
+  DeadEndWatch watch;
+  for (int frame = 0; frame < rampage.frames; ++frame) {
+    if (world.has_ended() || (rampage.route && frame % kFramesPerBout == 0)) {
+      world = moments[random.next() % moments.size()];
+      monkey = Monkey(random.next());
+      watch = {};
+    }
+    world.frame(monkey.next_input(world));
+    if (std::optional<std::string> dead_end = watch.look_at(world)) return dead_end;
+  }
+  return std::nullopt;
 }
 
 }  // namespace thistlewick::playtest
