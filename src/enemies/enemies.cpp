@@ -1,5 +1,6 @@
 #include "enemies/enemies.h"
 
+#include "enemies/bosses/bosses.h"
 #include "enemies/enemy_rules.h"
 
 namespace thistlewick {
@@ -23,6 +24,7 @@ void define_enemies(CatalogueBuilder& builder) {
   define_fish(builder);
   define_hopper(builder);
   define_cannon(builder);
+  define_bosses(builder);
 }
 
 }  // namespace thistlewick
