@@ -32,7 +32,8 @@ void draw_own_health_bar(World& world, Instance& self, Canvas& canvas) {
   draw_health_bar(world, canvas, breakable(self).hp, self.fields<BossFields>().maxhealth);
 }
 
-KindBuilder define_boss_state(CatalogueBuilder& builder, const Name& name, const Name& sprite, const Name& parent) {
+KindBuilder define_boss_state(CatalogueBuilder& builder, const Name& name, const Name& sprite,
+                              const Name& parent) {
   // The parent's creation step would take the health that the boss brings along from its last state.
   const Handler keep_health = [](World&, Instance&) {};
   return builder.define(name)
@@ -43,16 +44,20 @@ KindBuilder define_boss_state(CatalogueBuilder& builder, const Name& name, const
       .on_draw_gui(draw_own_health_bar);
 }
 
-KindBuilder define_fallen_boss(CatalogueBuilder& builder, const Name& name, const Name& sprite, int last_frame) {
+KindBuilder define_fallen_boss(CatalogueBuilder& builder, const Name& name, const Name& sprite,
+                               int last_frame) {
   return builder.define(name).sprite(sprite).on_animation_end(
       [last_frame](World&, Instance& self) { self.frame = last_frame; });
 }
 
-void define_boss_trigger(CatalogueBuilder& builder, const Name& name, void (*start_fight)(World&, const Instance&)) {
-  builder.define(name).shape(kMarkerShape).on_touch("oPlayer", [start_fight](World& world, Instance& self, Instance& witch) {
-    start_fight(world, witch);
-    world.destroy_all(self.kind());
-  });
+void define_boss_trigger(CatalogueBuilder& builder, const Name& name,
+                         void (*start_fight)(World&, const Instance&)) {
+  builder.define(name)
+      .shape(kMarkerShape)
+      .on_touch("oPlayer", [start_fight](World& world, Instance& self, Instance& witch) {
+        start_fight(world, witch);
+        world.destroy_all(self.kind());
+      });
 }
 
 void define_boss_platform(CatalogueBuilder& builder, const Name& name, const Name& sprite) {

@@ -1,5 +1,5 @@
-// The castle guard marches after the witch, swings when she is near and leaps to her floor when she is not on his.
-// A door falls shut behind her, and rises when he has fallen.
+// The castle guard marches after the witch, swings when she is near and leaps to her floor when she is not on
+// his. A door falls shut behind her, and rises when he has fallen.
 
 #include "enemies/bosses/boss_frame.h"
 #include "enemies/bosses/bosses.h"
@@ -86,7 +86,8 @@ void pursue(World& world, Instance& self, const Gait& gait) {
 
 void walk(World& world, Instance& self) {
   pursue(world, self, kFresh);
-  if (approx::at_most(breakable(self).hp, kTiresAt)) world.change_kind_without_create(self, world.names<Names>().tired);
+  if (approx::at_most(breakable(self).hp, kTiresAt))
+    world.change_kind_without_create(self, world.names<Names>().tired);
 }
 
 void trudge(World& world, Instance& self) {
@@ -94,7 +95,9 @@ void trudge(World& world, Instance& self) {
   die_if_spent(world, self, 0, world.names<Names>().dead);
 }
 
-void walk_on(World& world, Instance& self) { world.change_kind_without_create(self, world.names<Names>().walking); }
+void walk_on(World& world, Instance& self) {
+  world.change_kind_without_create(self, world.names<Names>().walking);
+}
 
 KindBuilder define_on_foot(CatalogueBuilder& builder, const Name& name, const Name& sprite) {
   KindBuilder kind = define_boss_state(builder, name, sprite);

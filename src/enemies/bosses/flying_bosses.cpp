@@ -1,5 +1,5 @@
-// The fire boss circles over its lava and throws fireballs; the graveyard boss flies straight at the witch. Both
-// leave the same orb and the same two rising platforms.
+// The fire boss circles over its lava and throws fireballs; the graveyard boss flies straight at the witch.
+// Both leave the same orb and the same two rising platforms.
 
 #include "enemies/bosses/boss_frame.h"
 #include "enemies/bosses/bosses.h"
@@ -59,7 +59,8 @@ void take_flight(World& world, Instance& self, double health) {
   start_boss(world, self, {.hp = health, .animation_speed = kPace, .gravity = 0});
 }
 
-KindBuilder define_flyer(CatalogueBuilder& builder, const Name& name, const Name& sprite, const ShotDamage& damage) {
+KindBuilder define_flyer(CatalogueBuilder& builder, const Name& name, const Name& sprite,
+                         const ShotDamage& damage) {
   KindBuilder kind = define_boss_state(builder, name, sprite, "obj_breakable_parent2");
   strikes_on_touch(kind, kSparklessHit);
   on_shots(kind, [damage](World& world, Instance& self, ShotKind shot) {
@@ -118,7 +119,8 @@ void define_fire_boss(CatalogueBuilder& builder) {
   define_flyer(builder, "boss1", "bbodystand", kFireBossDamage)
       .on_create([](World& world, Instance& self) {
         take_flight(world, self, kFireBossHealth);
-        world.start_path(self, world.names<Names>().circuit, kCirclingSpeed, PathEnd::kContinue, PathPlace::kAbsolute);
+        world.start_path(self, world.names<Names>().circuit, kCirclingSpeed, PathEnd::kContinue,
+                         PathPlace::kAbsolute);
       })
       .on_step(circle)
       .on_animation_end([](World& world, Instance& self) {
@@ -167,8 +169,9 @@ void haunt(World& world, Instance& self) {
 }
 
 void define_graveyard_boss(CatalogueBuilder& builder) {
-  define_boss_trigger(builder, "playerpassingCNTR2",
-                      [](World& world, const Instance&) { world.create(world.names<Names>().reaper, kReaperEntrance); });
+  define_boss_trigger(builder, "playerpassingCNTR2", [](World& world, const Instance&) {
+    world.create(world.names<Names>().reaper, kReaperEntrance);
+  });
   define_flyer(builder, "GY_boss1", "GY_boss1_s", kReaperDamage)
       .on_create([](World& world, Instance& self) { take_flight(world, self, kReaperHealth); })
       .on_step(haunt);

@@ -1,5 +1,5 @@
-// The yeti of the cold mountain paces his cave, and halts to send a shot to the left: a low one to jump, or a high
-// one to stay under.
+// The yeti of the cold mountain paces his cave, and halts to send a shot to the left: a low one to jump, or a
+// high one to stay under.
 
 #include "enemies/bosses/boss_frame.h"
 #include "enemies/bosses/bosses.h"
@@ -82,7 +82,8 @@ void define_attack(CatalogueBuilder& builder, const Attack& attack) {
       .on_create(wind_up)
       .on_step([&attack](World& world, Instance& self) {
         const auto& names = world.names<Names>();
-        if (approx::equal(self.frame, kShotFrame)) world.create(names.shot, self.position() + attack.shot_from);
+        if (approx::equal(self.frame, kShotFrame))
+          world.create(names.shot, self.position() + attack.shot_from);
         die_if_spent(world, self, 0, names.dead);
       })
       .on_animation_end(pace_on);
@@ -111,8 +112,9 @@ void collapse(World& world, Instance& self) {
 
 void define_mountain_boss(CatalogueBuilder& builder) {
   builder.resolve<Names>();
-  define_boss_trigger(builder, "MB_spawn_o",
-                      [](World& world, const Instance&) { world.create(world.names<Names>().walking, kEntrance); });
+  define_boss_trigger(builder, "MB_spawn_o", [](World& world, const Instance&) {
+    world.create(world.names<Names>().walking, kEntrance);
+  });
   define_state(builder, "MB_walk_o", "MB_walk_s", kSparklessHit).on_create(start_pacing).on_step(pace);
   for (const Attack& attack : kAttacks) define_attack(builder, attack);
   define_hailstone(builder);

@@ -1,5 +1,5 @@
-// The scarab of the pyramid hovers between two coffins. All three send slow curses after the witch, and a hit on any
-// of them wounds them all.
+// The scarab of the pyramid hovers between two coffins. All three send slow curses after the witch, and a hit
+// on any of them wounds them all.
 
 #include "core/game_state.h"
 #include "enemies/bosses/boss_frame.h"
@@ -110,10 +110,18 @@ void define_scarab_death(CatalogueBuilder& builder) {
 void define_pyramid_boss(CatalogueBuilder& builder) {
   builder.resolve<Names>();
   define_boss_trigger(builder, "py_boss_spawn_o", start_fight);
-  builder.define("pyb_par").parent("break_par_PY_boss").on_create(fill_pool).on_draw_gui([](World& world, Instance&, Canvas& canvas) {
-    draw_health_bar(world, canvas, game_state(world).hp, game_state(world).maxhealth);
-  });
-  builder.define("py_boss_o").parent("pyb_par").counts_as("boss_o").sprite("py_boss_s").on_create(awaken).on_step(hover);
+  builder.define("pyb_par")
+      .parent("break_par_PY_boss")
+      .on_create(fill_pool)
+      .on_draw_gui([](World& world, Instance&, Canvas& canvas) {
+        draw_health_bar(world, canvas, game_state(world).hp, game_state(world).maxhealth);
+      });
+  builder.define("py_boss_o")
+      .parent("pyb_par")
+      .counts_as("boss_o")
+      .sprite("py_boss_s")
+      .on_create(awaken)
+      .on_step(hover);
   builder.define("pyb_coffin_o").parent("pyb_par").sprite("pyb_coffin_s").on_step(settle_and_curse);
   define_curse(builder);
   define_scarab_death(builder);

@@ -22,11 +22,32 @@ struct Orb {
 };
 
 constexpr Orb kOrbs[] = {
-    {.kind = "getspell2_o1", .flies_away = "getspell2_o2", .sprite = "getspell2_s", .path = 47, .lock = "spellGVlock"},
-    {.kind = "getspell3_o1", .flies_away = "getspell3_o2", .sprite = "getspell3_s", .path = 50, .lock = "spellCMlock"},
-    {.kind = "getspell4_o1", .flies_away = "getspell4_o2", .sprite = "getspell4_s", .path = 48, .lock = "spellKClock"},
-    {.kind = "getspell5_o1", .flies_away = "getspell5_o2", .sprite = "getspell5_s", .path = 49, .lock = "spellEDlock", .leaves_its_trails = true},
-    {.kind = "getspell6_o1", .flies_away = "getspell6_o2", .sprite = "getspell6_s", .path = 52, .lock = "spellGYlock"},
+    {.kind = "getspell2_o1",
+     .flies_away = "getspell2_o2",
+     .sprite = "getspell2_s",
+     .path = 47,
+     .lock = "spellGVlock"},
+    {.kind = "getspell3_o1",
+     .flies_away = "getspell3_o2",
+     .sprite = "getspell3_s",
+     .path = 50,
+     .lock = "spellCMlock"},
+    {.kind = "getspell4_o1",
+     .flies_away = "getspell4_o2",
+     .sprite = "getspell4_s",
+     .path = 48,
+     .lock = "spellKClock"},
+    {.kind = "getspell5_o1",
+     .flies_away = "getspell5_o2",
+     .sprite = "getspell5_s",
+     .path = 49,
+     .lock = "spellEDlock",
+     .leaves_its_trails = true},
+    {.kind = "getspell6_o1",
+     .flies_away = "getspell6_o2",
+     .sprite = "getspell6_s",
+     .path = 52,
+     .lock = "spellGYlock"},
 };
 
 constexpr int kOrbDepth = kWitchDepth + 5;
@@ -77,7 +98,8 @@ void define_spell_orbs(CatalogueBuilder& builder) {
           light_up(self);
           world.start_path(self, path, kPathSpeed, PathEnd::kStop);
         })
-        .on_touch("oPlayer", [&orb, flying, lock = Lock::named(orb.lock)](World& world, Instance& self, Instance& witch) {
+        .on_touch("oPlayer", [&orb, flying, lock = Lock::named(orb.lock)](World& world, Instance& self,
+                                                                          Instance& witch) {
           world.create(world.names<Names>().message, witch.position());
           game_state(world).open(lock);
           fly_away(world, self, orb, flying);

@@ -49,8 +49,18 @@ struct Beat {
 };
 
 constexpr Beat kBeats[] = {
-    {.walks = "spiderboss_walk_o", .spits = "spiderboss_idle_o", .rears = "spiderboss_atack_o", .next_walk = "spiderboss_walk_o2", .path = 38, .xscale = 1},
-    {.walks = "spiderboss_walk_o2", .spits = "spiderboss_idle_o2", .rears = "spiderboss_atack_o2", .next_walk = "spiderboss_walk_o", .path = 39, .xscale = -1},
+    {.walks = "spiderboss_walk_o",
+     .spits = "spiderboss_idle_o",
+     .rears = "spiderboss_atack_o",
+     .next_walk = "spiderboss_walk_o2",
+     .path = 38,
+     .xscale = 1},
+    {.walks = "spiderboss_walk_o2",
+     .spits = "spiderboss_idle_o2",
+     .rears = "spiderboss_atack_o2",
+     .next_walk = "spiderboss_walk_o",
+     .path = 39,
+     .xscale = -1},
 };
 
 struct HangingFields {
@@ -101,7 +111,8 @@ void rewind(World& /*world*/, Instance& self) { self.frame = 0; }
 
 void define_descent(CatalogueBuilder& builder) {
   KindBuilder hanging = define_boss_state(builder, "spiderboss_hang", "spiderboss_hang_s");
-  hanging.on_create([](World& world, Instance& self) { start_boss(world, self, {.hp = kHealth, .gravity = 0}); });
+  hanging.on_create(
+      [](World& world, Instance& self) { start_boss(world, self, {.hp = kHealth, .gravity = 0}); });
   hanging.on_step(hang);
   strikes_on_touch(hanging, kPlainHit);
   hanging.on_touch("ground1_o", [](World& world, Instance& self, Instance& ground) {
@@ -112,7 +123,8 @@ void define_descent(CatalogueBuilder& builder) {
   define_on_foot(builder, "spiderboss_toground_o", "spiderboss_toground_s")
       .on_create(rewind)
       .on_step([](World&, Instance& self) { self.gravity = kEnemyGravity; })
-      .on_animation_end([](World& world, Instance& self) { world.change_kind(self, world.names<Names>().first_walk); });
+      .on_animation_end(
+          [](World& world, Instance& self) { world.change_kind(self, world.names<Names>().first_walk); });
 }
 
 bool is_over_its_back(const Instance& self, const Instance& witch) {
@@ -135,8 +147,10 @@ void walk(World& world, Instance& self, KindId spits, KindId rears) {
 // It goes on along its path meanwhile, and misses the path's end if that comes now.
 KindBuilder define_threat(CatalogueBuilder& builder, const Name& name, const Name& sprite, KindId walks) {
   return define_on_foot(builder, name, sprite)
-      .on_step([](World& world, Instance& self) { die_if_spent(world, self, kDiesAt, world.names<Names>().dead); })
-      .on_animation_end([walks](World& world, Instance& self) { world.change_kind_without_create(self, walks); });
+      .on_step(
+          [](World& world, Instance& self) { die_if_spent(world, self, kDiesAt, world.names<Names>().dead); })
+      .on_animation_end(
+          [walks](World& world, Instance& self) { world.change_kind_without_create(self, walks); });
 }
 
 void define_beat(CatalogueBuilder& builder, const Beat& beat) {
@@ -149,8 +163,11 @@ void define_beat(CatalogueBuilder& builder, const Beat& beat) {
     self.set_xscale(beat.xscale);
     world.start_path(self, path, kWalkingSpeed, PathEnd::kStop, PathPlace::kAbsolute);
   });
-  walks.on_step([spits = spits.id(), rears = rears.id()](World& world, Instance& self) { walk(world, self, spits, rears); });
-  walks.on_path_end([next = builder.kind(beat.next_walk)](World& world, Instance& self) { world.change_kind(self, next); });
+  walks.on_step([spits = spits.id(), rears = rears.id()](World& world, Instance& self) {
+    walk(world, self, spits, rears);
+  });
+  walks.on_path_end(
+      [next = builder.kind(beat.next_walk)](World& world, Instance& self) { world.change_kind(self, next); });
   spits.on_create([&beat](World& world, Instance& self) {
     self.frame = 0;
     self.set_xscale(beat.xscale);
