@@ -123,6 +123,8 @@ void define_swing(CatalogueBuilder& builder) {
     self.frame = 0;
     self.animation_speed = kSwingingPace;
     self.gravity = 0;
+    // No floor stops him in a swing, so one begun in a fall would take him through it for good.
+    self.vspeed = 0;
   });
   kind.on_step([](World& world, Instance& self) {
     if (const Instance* witch = find_witch(world)) make_for(self, *witch, kSwingingSpeed);
