@@ -50,9 +50,11 @@ KindBuilder define_fallen_boss(CatalogueBuilder& builder, const Name& name, cons
       [last_frame](World&, Instance& self) { self.frame = last_frame; });
 }
 
-void define_boss_trigger(CatalogueBuilder& builder, const Name& name,
+void define_boss_trigger(CatalogueBuilder& builder, const Name& name, const Name& boss_sprite,
                          void (*start_fight)(World&, const Instance&)) {
   builder.define(name)
+      .sprite(boss_sprite)
+      .invisible()
       .shape(kMarkerShape)
       .on_touch("oPlayer", [start_fight](World& world, Instance& self, Instance& witch) {
         start_fight(world, witch);

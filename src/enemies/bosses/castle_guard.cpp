@@ -181,7 +181,7 @@ void define_door(CatalogueBuilder& builder) {
 
 void define_castle_guard(CatalogueBuilder& builder) {
   builder.resolve<Names>();
-  define_boss_trigger(builder, "playerpassingCNTR", start_fight);
+  define_boss_trigger(builder, "playerpassingCNTR", "boss_guard_walk_s", start_fight);
   define_on_foot(builder, "boss_guard_walk_o", "boss_guard_walk_s")
       .on_create([](World& world, Instance& self) { start_boss(world, self, {.hp = kHealth}); })
       .on_step(walk);

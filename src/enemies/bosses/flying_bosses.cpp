@@ -169,7 +169,7 @@ void haunt(World& world, Instance& self) {
 }
 
 void define_graveyard_boss(CatalogueBuilder& builder) {
-  define_boss_trigger(builder, "playerpassingCNTR2", [](World& world, const Instance&) {
+  define_boss_trigger(builder, "playerpassingCNTR2", "GY_boss1_s", [](World& world, const Instance&) {
     world.create(world.names<Names>().reaper, kReaperEntrance);
   });
   define_flyer(builder, "GY_boss1", "GY_boss1_s", kReaperDamage)

@@ -112,7 +112,7 @@ void collapse(World& world, Instance& self) {
 
 void define_mountain_boss(CatalogueBuilder& builder) {
   builder.resolve<Names>();
-  define_boss_trigger(builder, "MB_spawn_o", [](World& world, const Instance&) {
+  define_boss_trigger(builder, "MB_spawn_o", "MB_walk_s", [](World& world, const Instance&) {
     world.create(world.names<Names>().walking, kEntrance);
   });
   define_state(builder, "MB_walk_o", "MB_walk_s", kSparklessHit).on_create(start_pacing).on_step(pace);

@@ -109,7 +109,7 @@ void define_scarab_death(CatalogueBuilder& builder) {
 
 void define_pyramid_boss(CatalogueBuilder& builder) {
   builder.resolve<Names>();
-  define_boss_trigger(builder, "py_boss_spawn_o", start_fight);
+  define_boss_trigger(builder, "py_boss_spawn_o", "py_boss_s", start_fight);
   builder.define("pyb_par")
       .parent("break_par_PY_boss")
       .on_create(fill_pool)

@@ -200,7 +200,7 @@ void define_spider_death(CatalogueBuilder& builder) {
 
 void define_spider_boss(CatalogueBuilder& builder) {
   builder.resolve<Names>();
-  define_boss_trigger(builder, "spiderboss_spawner_o", start_fight);
+  define_boss_trigger(builder, "spiderboss_spawner_o", "spiderboss_hang_s", start_fight);
   define_thread(builder);
   define_descent(builder);
   for (const Beat& beat : kBeats) define_beat(builder, beat);
