@@ -29,16 +29,21 @@ GameWindow::GameWindow(const Catalogue& catalogue, const std::filesystem::path& 
 void GameWindow::run(World& world) {
   FramePacer pacer(FramePacer::Clock::now());
   while (!world.has_ended() && !devices_.asked_to_quit()) {
-    load_art(world);
-    std::vector<InputEvent> events = poll();
-    // What came up while a message was waiting must not stay down.
-    if (std::exchange(missed_input_, false)) events.insert(events.begin(), {Type::kFocusLost});
-    focus_.steer(world, events);
-    world.frame(events);
-    speakers_.play(world.sounds());
-    show(world);
+    play_frame(world);
     std::this_thread::sleep_until(pacer.next_frame_due(FramePacer::Clock::now(), world.frame_rate));
   }
+}
+
+void GameWindow::play_frame(World& world, std::span<const InputEvent> scripted) {
+  load_art(world);
+  std::vector<InputEvent> events = poll();
+  // What came up while a message was waiting must not stay down.
+  if (std::exchange(missed_input_, false)) events.insert(events.begin(), {Type::kFocusLost});
+  focus_.steer(world, events);
+  events.insert(events.end(), scripted.begin(), scripted.end());
+  world.frame(events);
+  speakers_.play(world.sounds());
+  show(world);
 }
 
 std::vector<InputEvent> GameWindow::poll() {

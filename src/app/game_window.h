@@ -14,6 +14,8 @@ class GameWindow : public Desktop {
 
   // Until the game ends or the window is closed.
   void run(World& world);
+  // One turn of that loop, without the wait. `scripted` is added to what the devices say.
+  void play_frame(World& world, std::span<const InputEvent> scripted = {});
 
   void show_message_and_wait(const std::string& text) override;
   void show_message(const std::string& text) override;

@@ -1,0 +1,139 @@
+// These open a real window, so they need a display: xvfb-run will do.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <ctime>
+#include <thread>
+
+#include "app/game.h"
+#include "app/game_window.h"
+#include "platform/frame_pacer.h"
+#include "playtest/route.h"
+#include "rig.h"
+
+namespace thistlewick::playtest {
+namespace {
+
+using Clock = FramePacer::Clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+double peak_megabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+// Paces the frames as the game does, and reports on all but the first few, in which the room's art is loaded.
+void measure(benchmark::State& state, int frames, const std::function<void(int frame)>& play) {
+  constexpr int kWarmUp = 10;
+  for (int frame = 1; frame <= kWarmUp; ++frame) play(frame);
+
+  const Clock::time_point start = Clock::now();
+  const std::clock_t processor_at_start = std::clock();
+  const Milliseconds period(1000.0 / World::kDefaultFrameRate);
+  FramePacer pacer(start);
+  std::vector<double> errors;
+  std::optional<Clock::time_point> last_shown;
+  for (int frame = kWarmUp + 1; frame <= frames; ++frame) {
+    play(frame);
+    const Clock::time_point shown = Clock::now();
+    if (last_shown) errors.push_back(std::abs((shown - *last_shown - period).count()));
+    last_shown = shown;
+    std::this_thread::sleep_until(pacer.next_frame_due(shown, World::kDefaultFrameRate));
+  }
+
+  const double measured = frames - kWarmUp;
+  std::ranges::sort(errors);
+  state.counters["fps"] = 1000 * measured / Milliseconds(Clock::now() - start).count();
+  state.counters["off_ms_p99"] = errors[errors.size() * 99 / 100];
+  state.counters["off_ms_worst"] = errors.back();
+  state.counters["cpu_ms"] =
+      1000 * static_cast<double>(std::clock() - processor_at_start) / CLOCKS_PER_SEC / measured;
+  state.counters["peak_mb"] = peak_megabytes();
+}
+
+bool needs_display(benchmark::State& state) {
+  if (std::getenv("DISPLAY") == nullptr) state.SkipWithError("there is no display");
+  return state.error_occurred();
+}
+
+// What any window of this size costs.
+void WindowCopyingOnePicture(benchmark::State& state) {
+  constexpr int kFrames = 260;
+  if (needs_display(state)) return;
+  const Catalogue& catalogue = *game_catalogue();
+  Window window(catalogue, find_assets());
+  DrawList picture;
+  Canvas(catalogue, &picture, kScreen)
+      .sprite(catalogue.find_sprite("meadow_sky"), 0, {}, {.blend = Blend::kOpaque});
+  for ([[maybe_unused]] auto _ : state) measure(state, kFrames, [&](int) { window.show({}, {&picture}); });
+}
+BENCHMARK(WindowCopyingOnePicture)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The one whose route fills the most pixels a frame.
+const Room* heaviest_level(const std::string& theme) {
+  std::pair<double, const Room*> heaviest;
+  for (const auto& [number, room] : game_catalogue()->rooms()) {
+    if (room.theme != theme || !exists(route_file(room))) continue;
+    const InputScript route = InputScript::load(route_file(room));
+    World world = start_game(game_catalogue(), {}, 0, number);
+    double pixels = 0;
+    while (world.frame_count() < route.last_frame()) {
+      world.frame(route.events_at(world.frame_count() + 1));
+      for (const auto& command : world.picture().commands) {
+        const auto* sprite = std::get_if<SpriteDraw>(&command);
+        if (sprite == nullptr) continue;
+        const Box seen = reach_of(sprite->area, {sprite->at, sprite->look.scale}).clipped_to(kScreen);
+        if (!seen.is_empty()) pixels += seen.width() * seen.height() / route.last_frame();
+      }
+    }
+    if (pixels > heaviest.first) heaviest = {pixels, &room};
+  }
+  return heaviest.second;
+}
+
+constexpr std::array kThemes = {"meadow",    "cave",    "rainforest", "castle",   "ramparts",
+                                "snow",      "icecave", "desert",     "pyramid",  "graveyard",
+                                "lostworld", "outpost", "canyon",     "firelands"};
+
+void WindowInHeaviestLevel(benchmark::State& state) {
+  constexpr int kMostFrames = 780;
+  if (needs_display(state)) return;
+  const Room* room = heaviest_level(kThemes.at(static_cast<size_t>(state.range())));
+  if (room == nullptr) return state.SkipWithError("no level has this theme");
+  const InputScript route = InputScript::load(route_file(*room));
+  GameWindow window(*game_catalogue(), find_assets());
+  World world = start_game(game_catalogue(), {}, 0, room->number);
+  state.SetLabel(room->name + ", " + room->theme);
+  for ([[maybe_unused]] auto _ : state) {
+    measure(state, std::min(route.last_frame(), kMostFrames),
+            [&](int frame) { window.play_frame(world, route.events_at(frame)); });
+  }
+}
+BENCHMARK(WindowInHeaviestLevel)->DenseRange(0, kThemes.size() - 1)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Memory must not grow from one world to the next.
+void WindowThroughEveryLevel(benchmark::State& state) {
+  constexpr int kFramesPerLevel = 20;
+  if (needs_display(state)) return;
+  std::vector<int> levels;
+  for (const auto& [number, room] : game_catalogue()->rooms()) {
+    if (exists(route_file(room))) levels.push_back(number);
+  }
+  GameWindow window(*game_catalogue(), find_assets());
+  World world = start_game(game_catalogue(), {}, 0, levels.front());
+  for ([[maybe_unused]] auto _ : state) {
+    for (const char* round : {"peak_mb_first_round", "peak_mb_second_round"}) {
+      for (const int level : levels) {
+        world.go_to_room(level);
+        for (int frame = 0; frame < kFramesPerLevel; ++frame) window.play_frame(world);
+      }
+      state.counters[round] = peak_megabytes();
+    }
+  }
+}
+BENCHMARK(WindowThroughEveryLevel)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace thistlewick::playtest
