@@ -38,7 +38,7 @@ void measure(benchmark::State& state, int frames, const std::function<void(int f
   for (int frame = kWarmUp + 1; frame <= frames; ++frame) {
     play(frame);
     const Clock::time_point shown = Clock::now();
-    if (last_shown) errors.push_back(std::abs((shown - *last_shown - period).count()));
+    if (last_shown) errors.push_back(std::abs(Milliseconds(shown - *last_shown - period).count()));
     last_shown = shown;
     std::this_thread::sleep_until(pacer.next_frame_due(shown, World::kDefaultFrameRate));
   }

@@ -57,11 +57,11 @@ std::vector<InputEvent> GameWindow::poll() {
 
 // All the art would not fit in memory, and loading some in mid-level would be felt. So it is swapped as a
 // room begins, while the wipe hides the wait.
-void GameWindow::load_art(const World& world) {
+void GameWindow::load_art(World& world) {
   if (room_loaded_ == &world.room() && texture_flushes_ == world.display.texture_flushes) return;
   room_loaded_ = &world.room();
   texture_flushes_ = world.display.texture_flushes;
-  window_.renderer().keep_only(pages_for(catalogue_, world.room()));
+  window_.renderer().keep_only(pages_for(world));
 }
 
 void GameWindow::show(const World& world) {

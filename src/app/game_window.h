@@ -23,7 +23,7 @@ class GameWindow : public Desktop {
 
  private:
   std::vector<InputEvent> poll();
-  void load_art(const World& world);
+  void load_art(World& world);
   void show(const World& world);
 
   const Catalogue& catalogue_;

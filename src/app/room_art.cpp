@@ -5,11 +5,8 @@
 namespace thistlewick {
 namespace {
 
-// The witch, her spells and the overlays turn up in any level. Pools and platforms choose their looks only
-// once they exist.
-bool serves_every_level(const Page& page) {
-  return page.file.starts_with("core.") || page.file.starts_with("environment.");
-}
+// The witch, her spells and the overlays turn up in any level.
+bool serves_every_level(const Page& page) { return page.file.starts_with("core."); }
 
 std::string_view atlas_of(const Page& page) {
   return std::string_view(page.file).substr(0, page.file.rfind('/'));
@@ -18,7 +15,9 @@ std::string_view atlas_of(const Page& page) {
 }  // namespace
 
 // A creature's other states and its shots share an atlas with the sprite that it is placed with.
-std::vector<bool> pages_for(const Catalogue& catalogue, const Room& room) {
+std::vector<bool> pages_for(World& world) {
+  const Catalogue& catalogue = world.catalogue();
+  const Room& room = world.room();
   std::set<std::string_view> atlases;
   const auto add = [&](SpriteId sprite) {
     if (sprite) atlases.insert(atlas_of(catalogue.pages()[catalogue.sprite(sprite).cel(0).page]));
@@ -27,7 +26,10 @@ std::vector<bool> pages_for(const Catalogue& catalogue, const Room& room) {
   add(room.door);
   for (const Layer& layer : room.layers) add(layer.sprite);
   for (const Scenery& scenery : room.scenery) add(scenery.sprite);
-  for (const Placement& placement : room.placements) add(catalogue.kind(placement.kind).sprite);
+  world.for_each([&](const Instance& instance) {
+    add(instance.sprite());
+    for (const SpriteId sprite : catalogue.kind(instance.kind()).later_art) add(sprite);
+  });
 
   std::vector<bool> wanted;
   for (const Page& page : catalogue.pages()) {

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "engine/catalogue.h"
+#include "engine/world.h"
 
 namespace thistlewick {
 
 // For each page of the catalogue, whether the room is likely to draw from it.
-std::vector<bool> pages_for(const Catalogue& catalogue, const Room& room);
+std::vector<bool> pages_for(World& world);
 
 }  // namespace thistlewick

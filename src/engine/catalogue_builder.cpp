@@ -82,6 +82,11 @@ KindBuilder& KindBuilder::sprite(const Name& name) {
   return *this;
 }
 
+KindBuilder& KindBuilder::shows_later(const Name& sprite) {
+  kind().later_art.push_back(builder_->sprite(sprite));
+  return *this;
+}
+
 KindBuilder& KindBuilder::shape(const Box& box) {
   kind().shape = Shape(box);
   return *this;

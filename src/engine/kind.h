@@ -87,6 +87,7 @@ struct Kind {
   KindId parent;
   std::vector<KindId> roles;
   SpriteId sprite;
+  std::vector<SpriteId> later_art;
   std::optional<Shape> shape;  // instead of its sprite's
   int depth = 0;               // higher is drawn earlier, and so further back
   bool visible = true;

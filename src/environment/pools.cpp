@@ -68,6 +68,7 @@ struct Substance {
   Fall fall_inside;
   SplashStyle splash;
   Painter draw;
+  const char* texture;
   bool has_backdrop = false;
 };
 
@@ -84,6 +85,7 @@ constexpr Substance kWater = {.settings = {.nodes = 12,
                               .fall_inside = {.cap = 17, .gravity = 0.11},
                               .splash = kWaterSplash,
                               .draw = draw_water,
+                              .texture = "water_depths_s",
                               .has_backdrop = true};
 
 constexpr Substance lava_with_nodes(double nodes) {
@@ -91,7 +93,8 @@ constexpr Substance lava_with_nodes(double nodes) {
               {.nodes = nodes, .spring = 16, .friction = 5, .wave = true, .wave_amount = 2, .wave_speed = 8},
           .fall_inside = kWater.fall_inside,
           .splash = kLavaSplash,
-          .draw = draw_lava};
+          .draw = draw_lava,
+          .texture = "lava_s"};
 }
 constexpr Substance kLava = lava_with_nodes(15);
 constexpr Substance kLavaSea = lava_with_nodes(64);
@@ -99,7 +102,8 @@ constexpr Substance kLavaSea = lava_with_nodes(64);
 constexpr Substance kSand = {.settings = {.nodes = 15, .spring = 5, .friction = 5, .wave_speed = 8},
                              .fall_inside = {.cap = 2, .gravity = 0.11},
                              .splash = kSandSplash,
-                             .draw = draw_sand};
+                             .draw = draw_sand,
+                             .texture = "quicksand_s"};
 
 // Each does all that the ones before it do.
 enum class Effect { kNone, kSplashes, kSlowsHerFall, kHurts };
@@ -219,7 +223,7 @@ void define_pools(CatalogueBuilder& builder) {
         draw_bodies(world, self, canvas, draw_depths);
       });
   for (const Pool& pool : kPools) {
-    KindBuilder kind = builder.define(pool.name).depth(kLiquidDepth);
+    KindBuilder kind = builder.define(pool.name).depth(kLiquidDepth).shows_later(pool.substance.texture);
     kind.on_create([&pool](World& world, Instance& self) { fill(world, self, pool); });
     kind.on_draw([&pool](World& world, Instance& self, Canvas& canvas) {
       draw_bodies(world, self, canvas, pool.substance.draw);
