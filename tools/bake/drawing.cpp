@@ -66,6 +66,30 @@ std::string recolour(const std::string& svg, const std::vector<std::string_view>
   return result;
 }
 
+// An editor follows links to other files. The bake puts all the files into one document instead, so it pastes
+// a style sheet in where it is imported and makes "other.svg#id" plain "#id". Every line keeps its number.
+std::string with_links_resolved(const std::filesystem::path& path) {
+  constexpr std::string_view kImport = "@import url(";
+  constexpr std::string_view kLink = ".svg#";
+  std::string text = read_whole_file(path);
+  if (const size_t start = text.find(kImport); start != std::string::npos) {
+    const size_t name = start + kImport.size();
+    const size_t end = text.find(");", name);
+    if (end == std::string::npos)
+      throw FileError(path.string(), line_at(text, static_cast<std::ptrdiff_t>(start)),
+                      "the import has no end");
+    std::string sheet = read_whole_file(path.parent_path() / text.substr(name, end - name));
+    std::erase(sheet, '\n');
+    text.replace(start, end + 2 - start, sheet);
+  }
+  for (size_t link = text.find(kLink); link != std::string::npos; link = text.find(kLink, link)) {
+    const size_t start = text.find_last_of("\"(", link) + 1;
+    text.replace(start, link + kLink.size() - start, "#");
+    link = start;
+  }
+  return text;
+}
+
 }  // namespace
 
 Drawing::Drawing(const std::filesystem::path& path) { load(path.lexically_normal()); }
@@ -74,7 +98,7 @@ void Drawing::load(const std::filesystem::path& path) {
   if (std::ranges::find(sources_, path, &Source::path) != sources_.end()) return;
   Source& source = sources_.emplace_back();
   source.path = path;
-  source.text = read_whole_file(path);
+  source.text = with_links_resolved(path);
   const pugi::xml_parse_result parsed = source.document.load_buffer(source.text.data(), source.text.size());
   if (!parsed) throw FileError(path.string(), line_at(source.text, parsed.offset), parsed.description());
   for (const pugi::xml_node include : elements_called(source.document, "art:include")) {
