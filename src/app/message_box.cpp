@@ -4,7 +4,7 @@ namespace thistlewick {
 namespace {
 
 constexpr Vec2 kSize = {760, 76};
-constexpr double kHalfLineHeight = 12;
+constexpr double kHalfLineHeight = 24;
 
 void draw_pill(Canvas& canvas, const Box& area, Colour colour) {
   const double radius = area.height() / 2;

@@ -77,6 +77,7 @@ KindBuilder define_carriage(CatalogueBuilder& builder, const char* name, const c
 void define_cannon(CatalogueBuilder& builder) {
   builder.resolve<Names>();
   define_carriage(builder, "cannon_stand_o", "cannon_stand_s")
+      .shows_later("trail_ship_gray_s")
       .on_create([](World& world, Instance& self) { start_enemy(world, self, kStart); })
       .on_step(stand);
   define_carriage(builder, "cannon_o", "cannon_fire_s")

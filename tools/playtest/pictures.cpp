@@ -130,7 +130,7 @@ void save_sheet(const Catalogue& catalogue, const std::string& pattern, const st
   double bottom = 0;
   for (const Sprite& sprite : catalogue.sprites()) {
     if (fnmatch(pattern.c_str(), sprite.name.c_str(), 0) != 0) continue;
-    canvas.text(catalogue.names<CoreNames>().small_font, sprite.name, {kGap, bottom + kGap});
+    canvas.text(catalogue.names<CoreNames>().small_font, sprite.name, {kGap, bottom});
     Vec2 corner = {kGap, bottom + kGap + kLabelHeight};
     for (int frame = 0; frame < sprite.frame_count(); ++frame) {
       if (frame > 0 && corner.x + sprite.width() > kWidth) corner = {kGap, corner.y + sprite.height() + kGap};

@@ -53,8 +53,8 @@ KindBuilder define_fallen_boss(CatalogueBuilder& builder, const Name& name, cons
 void define_boss_trigger(CatalogueBuilder& builder, const Name& name, const Name& boss_sprite,
                          void (*start_fight)(World&, const Instance&)) {
   builder.define(name)
-      .sprite(boss_sprite)
-      .invisible()
+      .shows_later(boss_sprite)
+      .shows_later("spr_healthbars")
       .shape(kMarkerShape)
       .on_touch("oPlayer", [start_fight](World& world, Instance& self, Instance& witch) {
         start_fight(world, witch);

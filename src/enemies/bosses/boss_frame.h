@@ -28,7 +28,6 @@ KindBuilder define_fallen_boss(CatalogueBuilder& builder, const Name& name, cons
                                int last_frame);
 
 // An unseen area. Her first touch starts the fight, and takes every trigger of its kind away.
-// It wears a sprite of its boss, so that the boss's pictures are loaded with the room.
 void define_boss_trigger(CatalogueBuilder& builder, const Name& name, const Name& boss_sprite,
                          void (*start_fight)(World&, const Instance& witch));
 

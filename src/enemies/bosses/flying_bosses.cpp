@@ -117,6 +117,8 @@ void sink(World& world, Instance& self) {
 
 void define_fire_boss(CatalogueBuilder& builder) {
   define_flyer(builder, "boss1", "bbodystand", kFireBossDamage)
+      .shows_later("trail_ship_blue_s")
+      .shows_later("spr_healthbars")
       .on_create([](World& world, Instance& self) {
         take_flight(world, self, kFireBossHealth);
         world.start_path(self, world.names<Names>().circuit, kCirclingSpeed, PathEnd::kContinue,
