@@ -1,6 +1,7 @@
 #include "flow/local_adverts.h"
 #include "flow/publisher.h"
 #include "flow_rig.h"
+#include "playtest/route.h"
 
 namespace thistlewick {
 namespace {
@@ -119,6 +120,23 @@ TEST(LocalAdverts, AUnitShowsItsCardOnlyIfItHasAnIdentifierAndOnlyTheBannerStays
   }
 }
 
+// Each key of the route becomes a finger on that key's button.
+void follow_route_with_thumbs(Rig& rig) {
+  using Type = InputEvent::Type;
+  const std::map<int, Vec2> buttons = {{key::kLeft, {126, 619}},
+                                       {key::kRight, {358, 619}},
+                                       {key::kSpace, {953, 619}},
+                                       {key::kUp, {1157, 619}}};
+  const auto route = playtest::InputScript::load(playtest::route_file(rig.world.room()));
+  for (int frame = 1; frame <= route.last_frame() + rig.world.frame_rate && rig.has("oPlayer"); ++frame) {
+    for (const InputEvent& event : route.events_at(frame)) {
+      rig.send({event.type == Type::kKeyDown ? Type::kTouchDown : Type::kTouchUp, event.code,
+                buttons.at(event.code)});
+    }
+    rig.play();
+  }
+}
+
 TEST(StartUp, ANewPlayerTapsThroughLevelOneAndFindsLevelTwoOpenNextTime) {
   const Rig::Options same_save_file;
   Rig rig(rooms::creditintroBKG, same_save_file);
@@ -126,8 +144,8 @@ TEST(StartUp, ANewPlayerTapsThroughLevelOneAndFindsLevelTwoOpenNextTime) {
   tap_through(rig, "lvl1_2_SO", kNowhere);
   tap_through(rig, "lvl1_1_SO", 20);
   ASSERT_EQ(next_room(rig), 21);
-  Rig at_the_door({floor_piece(), witch_at(300), {"object75", 300, kFloorY}}, same_save_file);
-  at_the_door.play(2);
+  follow_route_with_thumbs(rig);
+  ASSERT_TRUE(rig.has("togreenlandcave1"));
 
   Rig next_time(rooms::creditintroBKG, same_save_file);
   ASSERT_NO_FATAL_FAILURE(tap_from_splash_to_greenland(next_time));
