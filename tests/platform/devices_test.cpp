@@ -1,32 +1,10 @@
 #include "platform/devices.h"
 
 #include "rig.h"
+#include "virtual_pad.h"
 
 namespace thistlewick {
 namespace {
-
-// A real game controller, as far as SDL and the game can tell.
-class VirtualPad {
- public:
-  VirtualPad()
-      : joystick_(SDL_JoystickOpen(SDL_JoystickAttachVirtual(
-            SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0))) {}
-  VirtualPad(const VirtualPad&) = delete;
-  VirtualPad& operator=(const VirtualPad&) = delete;
-  ~VirtualPad() {
-    for (int index = SDL_NumJoysticks() - 1; index >= 0; --index) {
-      if (SDL_JoystickGetDeviceInstanceID(index) == SDL_JoystickInstanceID(joystick_))
-        SDL_JoystickDetachVirtual(index);
-    }
-    SDL_JoystickClose(joystick_);
-  }
-
-  void hold(SDL_GameControllerButton button) { SDL_JoystickSetVirtualButton(joystick_, button, SDL_PRESSED); }
-  void tilt(Sint16 sideways) { SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, sideways); }
-
- private:
-  SDL_Joystick* joystick_;
-};
 
 class DevicesTest : public testing::Test {
  protected:
