@@ -1,5 +1,7 @@
 #include "flow/flow.h"
 
+#include "flow/hints.h"
+
 namespace thistlewick {
 
 void define_flow(CatalogueBuilder& builder) {
@@ -14,6 +16,9 @@ void define_flow(CatalogueBuilder& builder) {
   define_win_overlays(builder);
   define_sprite_loaders(builder);
   define_music_players(builder);
+  define_hints(builder);
+  define_light_sphere(builder);
+  define_village_life(builder);
 }
 
 }  // namespace thistlewick

@@ -17,6 +17,8 @@ void define_exit_doors(CatalogueBuilder& builder);
 void define_win_overlays(CatalogueBuilder& builder);
 void define_sprite_loaders(CatalogueBuilder& builder);
 void define_music_players(CatalogueBuilder& builder);
+void define_light_sphere(CatalogueBuilder& builder);
+void define_village_life(CatalogueBuilder& builder);
 
 // Opens the consent dialog over the room.
 void ask_for_consent(World& world);

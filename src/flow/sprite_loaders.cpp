@@ -88,6 +88,10 @@ std::vector<Loader> loaders() {
     {"desitems_load", {"LWdeswall2_s", "LWdeswall3_s", "LWdesground1_s", "LWdesground2_s", "totem_flame_o",
         "totem_Bshot_s"}},
     {"loadmountboss", {"MB_ataUP_s", "MB_ataDOWN_s", "MB_dies_s", "MB_shoot_s"}},
+    {"tutor_load", {"coins11_s", "coin12_s", "coins2_s", "tut_speed_s", "tut_check_s", "tut_dojump_s",
+        "tut_spike_o", "tut_jushoot_s", "tutor_shoot_s", "tutor_walljump_s", "tut_obstacle_s",
+        "tut_obstalce2_s", "tutfairyincome", "tutfairy2", "tutfairy3", "bubbleking_s", "bubbleking_s2",
+        "bubbleking_s3", "bubbleking_s4", "speechbubble2", "speechbubble22", "speechbubble23"}},
   };
 }
 // clang-format on

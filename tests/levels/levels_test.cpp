@@ -10,7 +10,8 @@ namespace {
 
 std::vector<int> played_rooms() {
   std::vector<int> played = {rooms::room7};
-  for (int number = 1; number <= rooms::kTutorialCount; ++number) played.push_back(rooms::tutorial(number));
+  // The first of the tutorial's rooms is its loading screen.
+  for (int number = 2; number <= rooms::kTutorialCount; ++number) played.push_back(rooms::tutorial(number));
   for (const Land& land : all_lands()) {
     for (const Level& level : land.levels) played.push_back(level.room);
   }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/core.h"
+
+namespace thistlewick {
+
+void define_hints(CatalogueBuilder& builder);
+
+// Whether a hint or a talker may speak to her again. Never while a page holds her.
+bool has_walked_away(World& world, const Instance& from);
+
+}  // namespace thistlewick
