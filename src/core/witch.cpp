@@ -78,6 +78,14 @@ void kick_up_dust_at_feet(World& world, const Instance& witch) {
   kick_up_dust(world, {box.left, box.bottom}, box.bottom_right());
 }
 
+// She sees further ahead than behind.
+Vec2 view_corner_for(Instance& witch) {
+  constexpr double kShareBehind = 0.38;
+  constexpr double kShareAbove = 0.47;
+  const bool faces_right = witch.fields<WitchControl>().facing == 1;
+  return witch.position() - kScreen.size() * Vec2{faces_right ? kShareBehind : 1 - kShareBehind, kShareAbove};
+}
+
 void die(World& world, Instance& witch) {
   world.create(world.names<Names>().death_figure, witch.position());
   world.destroy(witch);
@@ -122,14 +130,10 @@ class Step {
   }
   bool touches_wall() const { return body_.cLeft || body_.cRight; }
 
-  // She sees further ahead than behind.
   void lead_camera() {
-    constexpr double kShareBehind = 0.38;
-    constexpr double kShareAbove = 0.47;
     constexpr Vec2 kEasing = {0.1, 0.05};
-    const Vec2 share = {control_.facing == 1 ? kShareBehind : 1 - kShareBehind, kShareAbove};
-    const Vec2 target = self_.position() - world_.view.size() * share;
-    world_.move_view_to(world_.view.top_left() + (target - world_.view.top_left()) * kEasing);
+    const Vec2 corner = world_.view.top_left();
+    world_.move_view_to(corner + (view_corner_for(self_) - corner) * kEasing);
   }
 
   double next_jump_height() const {
@@ -225,6 +229,7 @@ void appear(World& world, Instance& self) {
   player(self) = {};
   self.fields<WitchControl>().facing = self.xscale() < 0 ? -1 : 1;
   self.animation_speed = kAnimationSpeed;
+  world.move_view_to(view_corner_for(self));
 }
 
 void notice_landing(World& world, Instance& self) {

@@ -1,5 +1,7 @@
 #include "playtest/layout_checks.h"
 
+#include <utility>
+
 #include "core/targets.h"
 #include "core/witch.h"
 #include "playtest/reach.h"
@@ -60,6 +62,14 @@ const char* mishap_of(World& world, const Instance& creature, const Box& beat) {
   return nullptr;
 }
 
+Reach reach_at_her_best(World& world, const Footholds& footholds, const std::vector<Vec2>& known_footholds) {
+  const bool has_bonus = world.exists(world.catalogue().find_kind("crumbleBOXS2"));
+  std::vector<int> starts = {footholds.cell_at(find_witch(world)->position())};
+  for (const Vec2 place : known_footholds) starts.push_back(footholds.cell_at(place));
+  std::erase_if(starts, [&](int cell) { return footholds.has(cell, Footholds::kBlocked); });
+  return {footholds, starts, has_bonus ? kFirstJumpWithBonus : kFirstJump};
+}
+
 }  // namespace
 
 KindSet gold_kinds(const Catalogue& catalogue) {
@@ -92,11 +102,7 @@ void check_nothing_is_buried(World world, Faults& faults) {
 void check_reach(World world, const std::vector<Vec2>& known_footholds, Faults& faults) {
   constexpr double kBenefitOfDoubt = 24;
   const Footholds footholds(world);
-  const bool has_bonus = world.exists(world.catalogue().find_kind("crumbleBOXS2"));
-  std::vector<int> starts = {footholds.cell_at(find_witch(world)->position())};
-  for (const Vec2 place : known_footholds) starts.push_back(footholds.cell_at(place));
-  std::erase_if(starts, [&](int cell) { return footholds.has(cell, Footholds::kBlocked); });
-  const Reach reach(footholds, starts, has_bonus ? kFirstJumpWithBonus : kFirstJump);
+  const Reach reach = reach_at_her_best(world, footholds, known_footholds);
 
   for (int cell = 1; cell < footholds.cell_count(); ++cell) {
     if (reach.falls_out_at(cell) && !reach.falls_out_at(cell - 1)) {
@@ -117,6 +123,30 @@ void check_reach(World world, const std::vector<Vec2>& known_footholds, Faults& 
       faults.push_back(name_and_place(world, thing) + " is out of her reach");
     }
   });
+}
+
+void check_nowhere_strands_her(World world, const std::vector<Vec2>& known_footholds, Faults& faults) {
+  const std::vector<Handle> exits = find_exits(world);
+  if (exits.empty()) return;
+  const Footholds footholds(world);
+  const Reach reach = reach_at_her_best(world, footholds, known_footholds);
+  std::vector<int> floors;
+  for (int cell = 0; cell < footholds.cell_count(); ++cell) {
+    if (reach.includes(cell) && footholds.has(cell, Footholds::kFloor)) floors.push_back(cell);
+  }
+  const std::vector<int> door = footholds.cells_touching(world.find(exits.front())->bbox());
+  const std::vector<int> effort = Reach(footholds, floors, kFirstJump).ways_to(door, 0).effort;
+
+  // Lava and sand end her stay by themselves.
+  const KindId liquid = world.catalogue().find_kind("objLiquid");
+  int last_stranded = 0;
+  for (const int cell : floors) {
+    const Vec2 place = footholds.position_of(cell);
+    const bool is_in_a_pool = world.first_in(Box::between(place, place).grown(40), liquid) != nullptr;
+    if (effort[static_cast<size_t>(cell)] != Reach::kNever || is_in_a_pool) continue;
+    if (std::exchange(last_stranded, cell) != cell - 1)
+      faults.push_back("from " + in_words(place) + " she cannot get to the exit");
+  }
 }
 
 void check_patrols(const World& start, Faults& faults) {

@@ -17,6 +17,9 @@ void check_nothing_is_buried(World world, Faults& faults);
 // No pit that she can fall into lacks a kill zone, and no coin is out of her reach. `known_footholds` are
 // places where she is known to stand, such as the platforms that a boss leaves behind.
 void check_reach(World world, const std::vector<Vec2>& known_footholds, Faults& faults);
+// From every floor that she can get to, she can get to the exit, even after her jump bonus has run out.
+void check_nowhere_strands_her(World world, const std::vector<Vec2>& known_footholds, Faults& faults);
+
 void check_patrols(const World& start, Faults& faults);
 
 }  // namespace thistlewick::playtest

@@ -78,16 +78,9 @@ void check_safe_start(World world, const std::string& where, Faults& faults) {
 
 void check_safe_starts(World world, Faults& faults) {
   check_safe_start(world, in_words(find_witch(world)->position()), faults);
-  world.for_each(world.catalogue().find_kind("checkpoint_o"), [&](const Instance& checkpoint) {
-    World retry = world;
-    GameState& state = game_state(retry);
-    state.checkpoint = checkpoint.placement();
-    state.checkpointR = world.room().number;
-    state.checkpointx = checkpoint.x();
-    state.checkpointy = checkpoint.y();
-    retry.start(world.room().number);
-    check_safe_start(retry, "the checkpoint at " + in_words(checkpoint.position()), faults);
-  });
+  for (World& retry : retries_of(world)) {
+    check_safe_start(retry, "the checkpoint at " + in_words(find_witch(retry)->position()), faults);
+  }
 }
 
 bool is_won_at_a_steady_beat(World world, int beat) {
@@ -176,6 +169,7 @@ Verdict check_level(const World& start, const std::optional<InputScript>& route)
   check_music_and_parallax(world, faults);
   check_nothing_is_buried(world, faults);
   check_reach(world, verdict.journey.footholds, faults);
+  if (!standard.is_boss_room) check_nowhere_strands_her(world, verdict.journey.footholds, faults);
   check_patrols(world, faults);
   check_safe_starts(world, faults);
   if (standard.needs_skill) check_needs_skill(world, faults);

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/game.h"
+#include "core/core.h"
 #include "core/game_state.h"
 #include "engine/file_error.h"
 #include "flow/local_adverts.h"
@@ -111,6 +112,26 @@ void find_route(const Arguments& arguments) {
   std::cout << route->text();
 }
 
+// A level that only the solver's quick hands can finish is too hard, and one that cannot be finished from a
+// checkpoint is broken.
+void probe(const Arguments& arguments) {
+  std::vector<World> starts = retries_of(start(arguments));
+  starts.insert(starts.begin(), start(arguments));
+  bool is_fair = true;
+  for (World& world : starts) {
+    SolverOptions options = arguments.solver;
+    options.has_slow_hands = &world == &starts.front();
+    options.heeds_waypoints = &world == &starts.front();
+    std::ostringstream log;
+    const bool is_solved = solve(world, options, log).has_value();
+    std::cout << (options.has_slow_hands ? "with slow hands from " : "from the checkpoint at ")
+              << in_words(find_witch(world)->position())
+              << (is_solved ? ": finished\n" : ": not finished\n" + log.str());
+    is_fair = is_fair && is_solved;
+  }
+  if (!is_fair) throw CLI::RuntimeError();
+}
+
 std::filesystem::path route_for(const Arguments& arguments, const World& world) {
   return arguments.input.empty() ? route_file(world.room()) : std::filesystem::path(arguments.input);
 }
@@ -182,6 +203,11 @@ void add_commands(CLI::App& app, Arguments& arguments) {
   add_room(solver)->required();
   solver->add_option("--seconds", arguments.solver.seconds, "When to give up")->check(CLI::PositiveNumber);
   solver->add_option("--luck", arguments.solver.luck, "Another number finds another route");
+
+  CLI::App* prober = command("probe", "Solve a level with slow hands, and from each checkpoint", probe);
+  add_room(prober)->required();
+  prober->add_option("--seconds", arguments.solver.seconds, "When to give up each search")
+      ->check(CLI::PositiveNumber);
 
   CLI::App* checker = command("check", "List the faults of a level and its route", check);
   add_room(checker)->required();

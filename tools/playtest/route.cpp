@@ -37,6 +37,20 @@ std::vector<Handle> find_exits(const World& world) {
   return exits;
 }
 
+std::vector<World> retries_of(World world) {
+  std::vector<World> retries;
+  world.for_each(world.catalogue().find_kind("checkpoint_o"), [&](const Instance& checkpoint) {
+    World& retry = retries.emplace_back(world);
+    GameState& state = game_state(retry);
+    state.checkpoint = checkpoint.placement();
+    state.checkpointR = world.room().number;
+    state.checkpointx = checkpoint.x();
+    state.checkpointy = checkpoint.y();
+    retry.start(world.room().number);
+  });
+  return retries;
+}
+
 std::string in_words(Vec2 place) {
   return std::to_string(nearest_int(place.x)) + "," + std::to_string(nearest_int(place.y));
 }

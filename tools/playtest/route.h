@@ -28,6 +28,9 @@ class Fate {
 // The things in the room that end it when she touches them.
 std::vector<Handle> find_exits(const World& world);
 
+// The room as it starts again after she has died, for each of its checkpoints.
+std::vector<World> retries_of(World world);
+
 // "1280,592"
 std::string in_words(Vec2 place);
 

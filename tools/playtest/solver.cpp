@@ -50,7 +50,7 @@ class Search {
  public:
   Search(const World& start, const SolverOptions& options, std::ostream& log)
       : fate_(start.catalogue()),
-        goals_(goals_of(start)),
+        goals_(options.heeds_waypoints ? goals_of(start) : std::vector{goals_of(start).back()}),
         options_(options),
         log_(log),
         random_(options.luck),
@@ -220,8 +220,10 @@ class Search {
     InputScript script;
     Vec2 last_seen = moments_[from].position;
     while (const std::optional<Keys> keys = manoeuvre.next_keys(world, trial_.held)) {
-      steps.push_back(*keys);
-      if (!play_step(trial_, *keys, script)) return note_harm(last_seen);
+      for (int repeat = 0; repeat < (options_.has_slow_hands ? 2 : 1); ++repeat) {
+        steps.push_back(*keys);
+        if (!play_step(trial_, *keys, script)) return note_harm(last_seen);
+      }
       if (fate_.has_won(world)) {
         has_won_ = trial_.goal + 1 == goals_.size();
         if (has_won_) moments_.push_back({from, steps});
