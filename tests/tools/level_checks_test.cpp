@@ -29,6 +29,7 @@ TEST(LevelChecks, FindEachFaultAndAcceptItsMending) {
   const Thing door = {"object75", 2300, kFloorY};
   const Thing bridge = floor_piece(1024, 256);
   const Thing kill_zone = {"killzone_o", 1024, 736, 256, 32};
+  const Thing ceiling = {"ground", 512, 0, 192, 384};
   const Thing high_coin = {"coin_o", 600, 200};
   const Case cases[] = {
       {"2 witches", {witch_at(400)}, {}},
@@ -39,6 +40,7 @@ TEST(LevelChecks, FindEachFaultAndAcceptItsMending) {
       {"pit at", {{"killzone_o", 1024, 736, 128, 32}}, {bridge}},
       {"coin_o at 600,700 (line 4) starts inside", {{"coin_o", 600, 700}}, {{"coin_o", 600, 630}}},
       {"starts inside", {{"checkpoint_o", 600, 620}}, {{"checkpoint_o", 600, 440}}},
+      {"starts inside", {ceiling, {"faden_o", 600, 300}}, {ceiling, {"faden_o", 600, 400}}},
       {"out of her reach", {high_coin}, {{"coin_o", 600, 360}}},
       {"out of her reach",
        {high_coin, {"ground", 700, 200, 64, 440}},

@@ -82,6 +82,7 @@ KindSet gold_kinds(const Catalogue& catalogue) {
 void check_nothing_is_buried(World world, Faults& faults) {
   const KindSet gold = gold_kinds(world.catalogue());
   const KindId checkpoint = world.catalogue().find_kind("checkpoint_o");
+  const KindId thread = world.catalogue().find_kind("faden_o");
   const Shape& her_shape = *world.catalogue().shape_of(core_names(world).witch);
   std::vector<Handle> in_the_open = find_exits(world);
   for (const Patrol& patrol : patrols_in(world)) in_the_open.push_back(patrol.creature);
@@ -91,6 +92,9 @@ void check_nothing_is_buried(World world, Faults& faults) {
     bool is_buried = false;
     if (thing.is_a(core_names(world).witch) || thing.is_a(checkpoint)) {
       is_buried = is_in_bedrock(world, her_shape.bounds().moved(thing.position()));
+    } else if (thing.is_a(thread)) {
+      // A spider's thread runs up into the ceiling, so only its lower end has to be in the open.
+      is_buried = is_in_bedrock(world, Box::between(thing.position(), thing.position()).grown(1));
     } else if (gold.contains(thing.kind()) || thing.find_fields<BreakableFields>() != nullptr ||
                std::ranges::count(in_the_open, thing.handle()) > 0) {
       is_buried = is_in_bedrock(world, core_of(thing));
