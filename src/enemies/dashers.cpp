@@ -111,6 +111,8 @@ void sweep_along(World& world, Instance& self, Instance& witch) {
 // Spells make it flash, but nothing ever tests its hit points.
 void define_big_mama(CatalogueBuilder& builder) {
   const KindId stampede = define_enemy_state(builder, kStampede)
+                              .counts_as("crusher_o")
+                              .counts_as("wallbreaker_o")
                               .on_create([](World&, Instance& self) { begin_dash(self, kStampedeDash); })
                               .on_step(trample)
                               .on_touch("oPlayer", sweep_along)

@@ -126,6 +126,15 @@ TEST(BigMama, TakesALifeInEveryFrameAndRunsPastHerMarkersOutOfTheRoom) {
   EXPECT_GE(meeting.play_until([&] { return !meeting.has("bigmama1a_o"); }, 300), 0);
 }
 
+TEST(BigMama, BurstsTheWallsAndSpikesInHerWay) {
+  Meeting meeting("bigmama1s_o", {-1200, 40});
+  meeting.create("LWdeswall1", meeting.enemy.position() + Vec2{-300, -40});
+  meeting.create("spikeO", meeting.enemy.position() + Vec2{-500, 64});
+  meeting.play(100);
+  EXPECT_FALSE(meeting.has("LWdeswall1"));
+  EXPECT_FALSE(meeting.has("spikeO"));
+}
+
 TEST(WalkerVariants, OnlyTheirOwnKillersEndThem) {
   const struct {
     const char* kind;
