@@ -12,7 +12,6 @@ namespace thistlewick {
 namespace {
 
 constexpr double kGravity = 0.4;
-constexpr double kFreshTries = 3;
 constexpr int kLeaveKey = key::numpad(2);
 constexpr int kRetryKey = key::numpad(3);
 
@@ -32,9 +31,10 @@ void follow_with_camera(World& world, const Instance& figure) {
 
 void offer_another_try(World& world, Instance& self) {
   constexpr double kDeathsPerAdvert = 3;
+  constexpr double kDropSpeed = 3;
   const auto& names = world.names<Names>();
   GameState& state = game_state(world);
-  self.vspeed = 3;
+  self.vspeed = kDropSpeed;
   if (state.dc == kDeathsPerAdvert && state.ads == 1) {
     world.create(names.interstitial, self.position());
     state.dc = 0;
@@ -44,13 +44,14 @@ void offer_another_try(World& world, Instance& self) {
 
 void define_death_figure(CatalogueBuilder& builder) {
   constexpr int kFramesBeforeOverlay = 25;
+  constexpr double kToss = -8;
   constexpr double kSpin = 12;
   builder.define("oPlayer_dies_o")
       .sprite("WDie_s")
       .depth(-200000)
       .on_create([](World& world, Instance& self) {
         follow_with_camera(world, self);
-        self.vspeed = -8;
+        self.vspeed = kToss;
         self.gravity = kGravity;
         self.set_alarm(0, kFramesBeforeOverlay);
         ++game_state(world).dc;
@@ -77,6 +78,7 @@ void retry(World& world, Instance& overlay) {
   world.destroy(overlay);
 }
 
+// While another wipe runs the overlay stays, or nothing would be left to lead out of the level.
 void give_up(World& world, Instance& overlay) {
   if (!room_goto_transition(world, rooms::epsiodesel)) return;
   game_state(world).clear_checkpoint();
@@ -88,7 +90,7 @@ void give_up(World& world, Instance& overlay) {
 
 Handler start_afresh_and(const Handler& go_on) {
   return [go_on](World& world, Instance& overlay) {
-    game_state(world).trys = kFreshTries;
+    game_state(world).trys = StartingState().trys;
     game_state(world).clear_checkpoint();
     counters(world).score = 0;
     go_on(world, overlay);

@@ -14,8 +14,9 @@ constexpr size_t kMd5Block = 64;
 void md5_mix(std::array<uint32_t, 4>& digest, std::string_view block) {
   constexpr int kShifts[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, {6, 10, 15, 21}};
   std::array<uint32_t, 16> words{};
-  for (size_t i = 0; i < kMd5Block; ++i)
+  for (size_t i = 0; i < kMd5Block; ++i) {
     words[i / 4] |= uint32_t{static_cast<uint8_t>(block[i])} << (i % 4 * 8);
+  }
 
   auto [a, b, c, d] = digest;
   for (uint32_t i = 0; i < kMd5Block; ++i) {
@@ -64,17 +65,20 @@ std::string md5_hex(std::string_view bytes) {
   std::string padded(bytes);
   padded += '\x80';
   padded.resize((padded.size() + 8 + kMd5Block - 1) / kMd5Block * kMd5Block - 8);
-  for (unsigned shift = 0; shift < 64; shift += 8)
+  for (unsigned shift = 0; shift < 64; shift += 8) {
     padded += static_cast<char>(uint64_t{bytes.size()} * 8 >> shift);
+  }
 
   std::array<uint32_t, 4> digest = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
-  for (size_t at = 0; at < padded.size(); at += kMd5Block)
+  for (size_t at = 0; at < padded.size(); at += kMd5Block) {
     md5_mix(digest, std::string_view(padded).substr(at));
+  }
 
   std::string hex;
   for (const uint32_t word : digest) {
-    for (const unsigned shift : {4U, 0U, 12U, 8U, 20U, 16U, 28U, 24U})
+    for (const unsigned shift : {4U, 0U, 12U, 8U, 20U, 16U, 28U, 24U}) {
       hex += "0123456789abcdef"[word >> shift & 15U];
+    }
   }
   return hex;
 }

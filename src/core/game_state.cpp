@@ -1,5 +1,7 @@
 #include "core/game_state.h"
 
+#include "core/spells.h"
+
 namespace thistlewick {
 namespace {
 
@@ -17,7 +19,7 @@ std::vector<std::string> lock_names() {
     for (int level = 2; level <= run.last; ++level) names.push_back(run.stem + std::to_string(level));
     if (run.has_boss) names.push_back(run.stem + std::string("boss"));
   }
-  names.insert(names.end(), {"spellGVlock", "spellCMlock", "spellKClock", "spellEDlock", "spellGYlock"});
+  names.insert(names.end(), kSpellLocks.begin(), kSpellLocks.end());
   return names;
 }
 

@@ -18,8 +18,9 @@ struct Piece {
 KindBuilder define_overlay(CatalogueBuilder& builder, const Name& name, const Overlay& overlay) {
   KindBuilder kind = builder.define(name).depth(kOverlayDepth);
   std::vector<Piece> pieces;
-  for (const Overlay::Picture& picture : overlay.pictures)
+  for (const Overlay::Picture& picture : overlay.pictures) {
     pieces.push_back({builder.sprite(picture.sprite), picture.at});
+  }
   for (const Overlay::Button& button : overlay.buttons) {
     if (button.sprite != nullptr) {
       pieces.push_back({builder.sprite(button.sprite), button.area.top_left(), button.is_offered});

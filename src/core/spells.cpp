@@ -138,8 +138,9 @@ void fly(World& world, Instance& self, const Spell& spell, int facing) {
   }
   const auto& names = world.names<Names>();
   const auto is_in = [&](KindId family) { return world.touching(self, family) != nullptr; };
-  if (spell.hops && (is_in(core_names(world).jump_through) || is_in(core_names(world).solid)))
+  if (spell.hops && (is_in(core_names(world).jump_through) || is_in(core_names(world).solid))) {
     self.vspeed = kHopSpeed;
+  }
   if (is_in(names.walking_shield) || is_in(names.leaping_shield)) {
     self.set_velocity({kOffShield.x * facing, kOffShield.y});
   }

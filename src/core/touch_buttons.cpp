@@ -34,8 +34,9 @@ void define_touch_buttons(CatalogueBuilder& builder) {
         })
         .on_step([&button](World& world, Instance& self) {
           const std::optional<Vec2> touch = world.input.touch(button.touch_number);
-          if (touch && kScreen.contains(*touch) && self.contains(world.in_room(*touch)))
+          if (touch && kScreen.contains(*touch) && self.contains(world.in_room(*touch))) {
             world.input.press(button.key);
+          }
         })
         .on_draw_gui([&button, sprite = builder.sprite(button.sprite)](World&, Instance&, Canvas& canvas) {
           canvas.sprite(sprite, 0, button.drawn_at);

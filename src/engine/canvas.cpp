@@ -42,8 +42,9 @@ void Canvas::cel_part(SpriteId sprite, int frame, const Box& part, Vec2 origin, 
   const Cel& cel = catalogue_.sprite(sprite).cel(frame);
   const Box shown = part.clipped_to(cel.area);
   if (shown.is_empty() || look.alpha <= 0 ||
-      !shows(reach_of(shown.moved(-origin), {at, look.scale, look.angle})))
+      !shows(reach_of(shown.moved(-origin), {at, look.scale, look.angle}))) {
     return;
+  }
   list_->commands.emplace_back(SpriteDraw{.sprite = sprite,
                                           .frame = frame,
                                           .page = cel.page,

@@ -11,10 +11,11 @@ namespace {
 void apply_speeds(Instance& instance) {
   if (instance.friction != 0) {
     const double speed = instance.speed();
-    if (speed > 0)
+    if (speed > 0) {
       instance.set_velocity(instance.velocity() * (std::max(speed - instance.friction, 0.0) / speed));
+    }
   }
-  if (instance.gravity != 0) instance.vspeed += instance.gravity;
+  instance.vspeed += instance.gravity;
   if (instance.velocity() != Vec2{}) instance.move_by(instance.velocity());
 }
 
@@ -67,11 +68,12 @@ void World::ring_alarms() {
   population_.for_each_on_duty(duty::kCountAlarms, [this](Instance& instance) {
     // All count down before any rings, so that one alarm can set another without costing it a frame.
     for (int& frames_left : instance.alarms_) frames_left -= int{frames_left > 0};
-    for (int alarm = 0; alarm < kAlarmCount; ++alarm) {
+    // If one of them freezes it, the others that are due stay at 0 and ring when it wakes.
+    for (int alarm = 0; alarm < kAlarmCount && instance.is_active(); ++alarm) {
       if (instance.alarm(alarm) != 0) continue;
       instance.set_alarm(alarm, -1);
       const Handler& handler = kind_of(instance).alarms[static_cast<size_t>(alarm)];
-      if (handler && instance.is_active()) handler(*this, instance);
+      if (handler) handler(*this, instance);
     }
   });
 }
@@ -181,8 +183,9 @@ void World::draw_by_depth(Canvas& canvas) {
       canvas.shows(view) ? std::span(room_->scenery) : std::span<const Scenery>();
   auto next_scenery = scenery.begin();
   const auto draw_scenery_down_to = [&](int depth) {
-    while (next_scenery != scenery.end() && next_scenery->depth >= depth)
+    while (next_scenery != scenery.end() && next_scenery->depth >= depth) {
       draw_scenery(canvas, *next_scenery++, frame_count_);
+    }
   };
 
   for (Instance* instance : seen) {

@@ -111,7 +111,7 @@ void Population::update_duties(const Instance& instance) {
     if (instance.frame_count() > 1 || (instance.sprite_ && (duties & duty::of(Event::kAnimationEnd)) != 0)) {
       duties |= duty::kAnimate;
     }
-    if (std::ranges::max(instance.alarms_) > 0) duties |= duty::kCountAlarms;
+    if (std::ranges::max(instance.alarms_) >= 0) duties |= duty::kCountAlarms;
   }
   state_.roster[instance.roster_index_].duties = duties;
   state_.all_duties |= duties;

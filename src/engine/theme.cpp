@@ -19,10 +19,12 @@ Theme Theme::load(const Catalogue& catalogue, const std::string& name, const Map
                  .ledge = needed("ledge"),
                  .ledge_end = needed("ledge_end")};
   for (int slot = 0; slot < Layer::kSlots; ++slot) {
-    if (const SpriteId back = optional("layer" + std::to_string(slot)))
+    if (const SpriteId back = optional("layer" + std::to_string(slot))) {
       theme.layers.push_back({slot, back, false});
-    if (const SpriteId front = optional("front" + std::to_string(slot)))
+    }
+    if (const SpriteId front = optional("front" + std::to_string(slot))) {
       theme.layers.push_back({slot, front, true});
+    }
   }
   return theme;
 }

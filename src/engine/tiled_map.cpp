@@ -77,8 +77,9 @@ class MapReader {
     describe(object, node);
     object.type = node.attribute("type").as_string(node.attribute("class").value());
     object.name = node.attribute("name").value();
-    if (node.attribute("rotation").as_double() != 0)
+    if (node.attribute("rotation").as_double() != 0) {
       object.fail("use the property \"angle\", not a rotation");
+    }
     const Vec2 position = read_pair(object, node, "x", "y") + offset;
     object.area = Box::between(position, position);
 
@@ -90,8 +91,9 @@ class MapReader {
       read_points(object, loop);
     } else if (!node.child("point")) {
       const Vec2 size = read_pair(object, node, "width", "height");
-      if (std::min(size.x, size.y) < 1)
+      if (std::min(size.x, size.y) < 1) {
         object.fail("an object is a point, a line or a rectangle with a size");
+      }
       object.form = MapObject::Form::kRectangle;
       object.area = Box::between(position, position + size);
     }

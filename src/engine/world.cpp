@@ -28,7 +28,7 @@ void World::enter_room(RoomChange change) {
     if (!stays || change.arrival == Arrival::kNewGame) destroy(instance);
   });
   population_.resize_room(room->size);
-  virtual_keys_.clear();
+  std::erase_if(virtual_keys_, [this](const VirtualKey& key) { return find(key.owner) == nullptr; });
   particles = {};
   view = kScreen;
   layer_x = {};
@@ -132,8 +132,9 @@ std::vector<VirtualKey> World::live_virtual_keys() {
 
 std::vector<TapTarget> World::tap_targets() {
   std::vector<TapTarget> targets;
-  for (const VirtualKey& key : live_virtual_keys())
+  for (const VirtualKey& key : live_virtual_keys()) {
     targets.push_back({key.area.clipped_to(kScreen), key.key});
+  }
   for_each([&](const Instance& instance) {
     constexpr Duties kPointer =
         duty::of(Event::kPointerPress) | duty::of(Event::kPointerHold) | duty::of(Event::kTap);
@@ -160,8 +161,9 @@ void land_on(Instance& body, const Instance& ground) {
 void World::start_path(Instance& instance, PathId path, double speed, PathEnd at_end, PathPlace place) const {
   const Path& course = this->path(path);
   instance.path = {.path = path, .at_end = at_end, .speed = speed, .progress = speed < 0 ? 1.0 : 0.0};
-  if (place == PathPlace::kRelative)
+  if (place == PathPlace::kRelative) {
     instance.path.offset = instance.position() - instance.path.position(course);
+  }
   instance.move_to(instance.path.position(course));
 }
 

@@ -1,5 +1,6 @@
 #include "core/hud.h"
 #include "core/menu_rooms.h"
+#include "core/save_file.h"
 #include "core/transition.h"
 #include "rig.h"
 
@@ -68,6 +69,19 @@ TEST(Retry, GivingUpSavesAndLeavesButNotWhileAWipeRuns) {
   EXPECT_TRUE(has_saved(rig));
 }
 
+TEST(Retry, SayingNoToGameOverSavesFreshTries) {
+  Rig rig = level({{"checkpoint_o", 100, kStandingY}});
+  rig.state().trys = 0;
+  counters(rig.world).score = 50;
+  die(rig);
+  rig.press(kLeave);
+  EXPECT_EQ(rig.state().checkpointR, 0);
+  EXPECT_EQ(counters(rig.world).score, 0);
+  rig.state().trys = 0;
+  savegame_load(rig.world);
+  EXPECT_EQ(rig.state().trys, 3);
+}
+
 TEST(Spellbook, ItFreezesTheLevelAndOffersOnlyOpenSpells) {
   Rig rig = level();
   rig.state().open(Lock::named("spellKClock"));
@@ -83,6 +97,20 @@ TEST(Spellbook, ItFreezesTheLevelAndOffersOnlyOpenSpells) {
   rig.press('P');
   EXPECT_TRUE(rig.has("oPlayer"));
   EXPECT_EQ(rig.state().numshoot, 3);
+}
+
+TEST(Spellbook, LeavingSavesKeepsTheCheckpointAndHoldsTheLevelUnderTheWipe) {
+  Rig rig = level({{"checkpoint_o", 100, kStandingY}});
+  const int room = rig.world.room().number;
+  rig.play();
+  rig.press('P');
+  rig.press(key::numpad(8));
+  rig.press('P');
+  EXPECT_FALSE(rig.has("oPlayer") || rig.has("oPause"));
+  rig.play(20);
+  EXPECT_EQ(rig.world.room().number, rooms::epsiodesel);
+  EXPECT_EQ(rig.state().checkpointR, room);
+  EXPECT_TRUE(has_saved(rig));
 }
 
 TEST(SnapshotPause, ItShowsTheLevelAndTakesANewPictureWhenThatIsLost) {

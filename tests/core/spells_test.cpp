@@ -54,6 +54,17 @@ TEST(Spells, TheFirstHopsAlongTheFloorAndEndsOnAWallThatTheSixthPasses) {
   }
 }
 
+TEST(Spells, AShotThatBeginsItsStepOnAShieldIsThrownBack) {
+  for (const auto& [name, speed] : {std::pair{"shoot3_o", -12.0}, {"shoot2_oL2", 12.0}}) {
+    Rig rig = {floor_piece(), {"caork2_walk_o", 2000, 300}};
+    const Box orc = rig.first("caork2_walk_o").bbox();
+    Instance& shot = rig.create(name, orc.centre());
+    shot.move_by({0, orc.top + 1 - shot.bbox().bottom});
+    rig.play();
+    EXPECT_EQ(rig.first(name).velocity(), (Vec2{speed, -9})) << name;
+  }
+}
+
 TEST(Spells, PaidSpellsRunOutAndComeBack) {
   Rig rig = with_spell(2);
   rig.play(15);
@@ -112,8 +123,7 @@ TEST(Targets, AnEnemyFlashesForTwentyFramesAndAPropBreaksAtOnce) {
   Rig rig = {floor_piece()};
   rig.create("shoot3_o", target_of(rig, "obj_breakable_parent", 1).bbox().centre());
   rig.play();
-  EXPECT_EQ(rig.play_until([&] { return rig.drawings_of("boar_walk_s").size() < 2; }), 0)
-      << "nothing is drawn out of view";
+  EXPECT_TRUE(rig.drawings_of("boar_walk_s").empty()) << "nothing is drawn out of view";
   rig.world.move_view_to({1500, 0});
   rig.play();
   EXPECT_EQ(rig.play_until([&] { return rig.drawings_of("boar_walk_s").size() == 1; }), 19);

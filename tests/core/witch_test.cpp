@@ -97,6 +97,16 @@ TEST(Witch, SheJumpsUpThroughALedgeAndDropsThroughItInSilence) {
   EXPECT_EQ(rig.times_played("snd_jump"), 1);
 }
 
+TEST(Witch, SheIsInViewFromTheFirstFrameHoweverFarInSheStarts) {
+  Rig rig({{"ground", 0, 3000, 12000, 64}, witch_at(9000, 2952)}, {.size = {12000, 4096}});
+  rig.play();
+  EXPECT_EQ(rig.drawings_of("WSR_SPR").size(), 1U);
+
+  rig.witch().fields<WitchControl>().facing = -1;
+  rig.play(200);
+  EXPECT_LT(distance(rig.witch().position(), rig.world.in_room({0.62 * 1280, 0.47 * 720})), 1);
+}
+
 TEST(Witch, OneFingerRunsWhileAnotherJumps) {
   Rig rig({floor_piece(), witch_at(100)}, {.is_level = true});
   rig.send({Type::kTouchDown, 1, {358, 619}});
