@@ -58,8 +58,9 @@ constexpr Dasher kDashers[] = {
 };
 
 void meet(World& world, Instance& self, Instance& witch, const Dasher& dasher, KindId death) {
-  if (dasher.stomp && !try_stomp(world, self, witch, *dasher.stomp, death))
+  if (dasher.stomp && !try_stomp(world, self, witch, *dasher.stomp, death)) {
     contact_hurt(world, self, witch, kSparklessHit);
+  }
 }
 
 void walk(World& world, Instance& self, const Dasher& dasher, KindId dash, KindId death) {
@@ -120,8 +121,9 @@ void define_big_mama(CatalogueBuilder& builder) {
   define_enemy_state(builder, kSentinel)
       .on_create([](World& world, Instance& self) { start_enemy(world, self, kSentinelStart); })
       .on_step([stampede](World& world, Instance& self) {
-        if (const Instance* witch = find_witch(world))
+        if (const Instance* witch = find_witch(world)) {
           attack_on_sight(world, self, *witch, kSentinelSight, stampede);
+        }
       });
 }
 

@@ -94,6 +94,11 @@ void attack_on_sight(World& world, Instance& self, const Instance& witch, const 
   });
 }
 
+int way_to_witch(World& world, const Instance& self) {
+  const Instance* witch = find_witch(world);
+  return witch != nullptr ? sign(witch->x() - self.x()) : 0;
+}
+
 void face(Instance& self, int way, Art art) { self.set_xscale(way * static_cast<int>(art)); }
 
 void face_from_speed(Instance& self, Art art) {

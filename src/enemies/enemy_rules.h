@@ -84,6 +84,9 @@ void for_each_sighting(const Instance& self, const Instance& witch, const Sight&
                        const std::function<void(int toward_her)>& react);
 void attack_on_sight(World& world, Instance& self, const Instance& witch, const Sight& sight, KindId attack);
 
+// -1 or 1, or 0 while she is gone or stands at its very x.
+int way_to_witch(World& world, const Instance& self);
+
 // Getting about ---------------------------------------------------------------------------------------------
 
 // The way that a drawing looks at scale 1.

@@ -19,6 +19,7 @@ struct EnemyState {
   std::optional<Turn> turn;  // without one it passes the markers by
   Grounds lands_on;
   Killers killers;
+  const char* parent = "obj_breakable_parent";  // which decides what each spell costs it
 };
 
 // A target for spells with those contacts. Its creation and its step are its family's to add.

@@ -33,8 +33,9 @@ constexpr double kPushPerSpeed = 0.25;
 
 // Its wounds only tell when it next leaps.
 void swim(World& world, Instance& self) {
-  if (const Instance* witch = find_witch(world))
+  if (const Instance* witch = find_witch(world)) {
     attack_on_sight(world, self, *witch, kSight, world.names<Names>().leaps);
+  }
 }
 
 // It drifts away as a dead ice bat tumbles, but in its own skin.

@@ -5,6 +5,7 @@
 
 #include "enemies/enemies.h"
 #include "enemies/enemy_shots.h"
+#include "enemies/enemy_state.h"
 #include "enemies/tethers.h"
 
 namespace thistlewick {
@@ -23,6 +24,10 @@ constexpr int kThreadDepth = 1500;
 constexpr double kThreadSpeed = 4;
 constexpr Toughness kThread = {.hp = 2, .fewest_chunks = 12, .most_chunks = 15, .shake = 2};
 
+constexpr EnemyState kHangs = {.kind = "spiderhang_purple_o",
+                               .sprite = "spiderhang_purple_s",
+                               .touch = kPlainHit,
+                               .parent = "obj_spider_par"};
 constexpr Toughness kSpider = {.hp = 6, .fewest_chunks = 12, .most_chunks = 15, .shake = 2};
 constexpr Sight kSight = {.widths = 6, .above = 150, .below = 150};
 constexpr int kReloadAlarm = 0;
@@ -35,7 +40,7 @@ constexpr Vec2 kAtFangs = {0, 65};
 constexpr Muzzle kMuzzle = {.kind = "spider_hang_bshoot_o",
                             .sprite = "spider_hangbefore_shoot_s",
                             .shot = "spiderhang_shoot_o",
-                            .shooter = "spiderhang_purple_o",
+                            .shooter = kHangs.kind,
                             .offset = {0, 80}};
 
 struct SpiderFields {
@@ -124,15 +129,13 @@ void define_hanging_spider(CatalogueBuilder& builder) {
   builder.resolve<Names>();
   define_thread(builder);
 
-  KindBuilder spider =
-      builder.define("spiderhang_purple_o").parent("obj_spider_par").sprite("spiderhang_purple_s");
+  KindBuilder spider = define_enemy_state(builder, kHangs);
   spider.on_create([](World& world, Instance& self) { make_breakable(world, self, kSpider); }).on_step(hang);
   spider.on_alarm(kReloadAlarm, [](World&, Instance& self) { self.fields<SpiderFields>().canshot = true; });
-  strikes_on_touch(spider, kPlainHit);
 
   // This one spits once as the room starts, wherever she is.
   builder.define("spiderhanf_purple2_o")
-      .parent("spiderhang_purple_o")
+      .parent(kHangs.kind)
       .sprite("spiderhang_start_s")
       .on_create(start_eagerly)
       .on_step(ride_thread)

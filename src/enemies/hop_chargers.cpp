@@ -24,46 +24,18 @@ struct States {
   KindId death;
 };
 
-struct HopCharger;
-void look_and_walk(World& world, Instance& self, const HopCharger& charger, States states);
-
 struct HopCharger {
   EnemyState walks;
   Start start;
   double dies_at;
   Stomp stomp;
   Sight sight;
-  decltype(&look_and_walk) walk = look_and_walk;
+  bool skips = false;                // on the first two pixels of the room, and nowhere else
+  bool dies_before_looking = false;  // so that, with her in sight, it starts one last leap
   EnemyState leaps;
   Leap leap;
   Death death;
 };
-
-// A change of state does not end the step: a stomped raptor that also sees her leaps instead.
-void look_out(World& world, Instance& self, const HopCharger& charger, States states) {
-  Instance* witch = find_witch(world);
-  if (witch == nullptr) return;
-  try_stomp(world, self, *witch, charger.stomp, states.death);
-  attack_on_sight(world, self, *witch, charger.sight, states.leap);
-}
-
-void look_and_walk(World& world, Instance& self, const HopCharger& charger, States states) {
-  look_out(world, self, charger, states);
-  die_if_spent(world, self, charger.dies_at, states.death);
-}
-
-void die_before_looking(World& world, Instance& self, const HopCharger& charger, States states) {
-  die_if_spent(world, self, charger.dies_at, states.death);
-  look_out(world, self, charger, states);
-}
-
-// Gives a little skip on the first two pixels of the room, and nowhere else.
-void skip_and_walk(World& world, Instance& self, const HopCharger& charger, States states) {
-  constexpr double kSkip = 4;
-  const bool came_from_the_right = approx::greater(self.previous_position().x, 0.5);
-  if (approx::equal(self.x(), came_from_the_right ? 0 : 1)) self.vspeed = -kSkip;
-  look_and_walk(world, self, charger, states);
-}
 
 constexpr Hit kSparklessToss = {.spark = Spark::kWithout, .knocks_back = true, .lifts = true};
 
@@ -77,7 +49,7 @@ constexpr HopCharger kHopChargers[] = {
      .dies_at = 1,
      .stomp = {.margin = 25, .bounce = 8},
      .sight = {.widths = 2, .above = 50, .below = 50, .speed = 4},
-     .walk = skip_and_walk,
+     .skips = true,
      .leaps =
          {.kind = "LWraptor1a_o", .sprite = "LWraptor1a", .touch = kSparklessToss, .lands_on = {1, 2, 4}},
      .leap = {.hop = 5, .dash = 6, .animation_speed = 1, .dies_unwatched = false},
@@ -161,7 +133,7 @@ constexpr HopCharger kHopChargers[] = {
      .dies_at = 1,
      .stomp = {.margin = 25, .bounce = 8},
      .sight = {.widths = 3, .above = 1, .below = 50, .speed = 4},
-     .walk = skip_and_walk,
+     .skips = true,
      .leaps = {.kind = "caknight_a_o",
                .sprite = "caknight1_ata_o",
                .touch = kTossingHit,
@@ -181,7 +153,7 @@ constexpr HopCharger kHopChargers[] = {
      .dies_at = 1,
      .stomp = {.margin = 55, .bounce = 7},
      .sight = {.widths = 1.5, .above = 50, .below = 50, .speed = 6},
-     .walk = die_before_looking,
+     .dies_before_looking = true,
      .leaps = {.kind = "bigstonedude_atack_o",
                .sprite = "bigstonedude_atack_S",
                .touch = kPlainHit,
@@ -218,6 +190,23 @@ constexpr HopCharger kHopChargers[] = {
                      .depth = kInFrontOfAll}},
 };
 
+void skip_at_room_edge(Instance& self) {
+  constexpr double kSkip = 4;
+  const bool came_from_the_right = approx::greater(self.previous_position().x, 0.5);
+  if (approx::equal(self.x(), came_from_the_right ? 0 : 1)) self.vspeed = -kSkip;
+}
+
+// A change of state does not end the step: a stomped raptor that also sees her leaps instead.
+void walk(World& world, Instance& self, const HopCharger& charger, States states) {
+  if (charger.skips) skip_at_room_edge(self);
+  if (charger.dies_before_looking) die_if_spent(world, self, charger.dies_at, states.death);
+  if (Instance* witch = find_witch(world)) {
+    try_stomp(world, self, *witch, charger.stomp, states.death);
+    attack_on_sight(world, self, *witch, charger.sight, states.leap);
+  }
+  if (!charger.dies_before_looking) die_if_spent(world, self, charger.dies_at, states.death);
+}
+
 void take_off(Instance& self, const Leap& leap) {
   self.frame = 0;
   self.vspeed = -leap.hop;
@@ -229,16 +218,17 @@ void fly(World& world, Instance& self, const HopCharger& charger, KindId death) 
   const Leap& leap = charger.leap;
   Instance* witch = find_witch(world);
   if (witch != nullptr) try_stomp(world, self, *witch, leap.stomp.value_or(charger.stomp), death);
-  if (witch != nullptr || leap.dies_unwatched)
+  if (witch != nullptr || leap.dies_unwatched) {
     die_if_spent(world, self, leap.dies_at.value_or(charger.dies_at), death);
+  }
 }
 
 // It keeps the speed of its dash until a marker slows it down.
-void walk_on(World& world, Instance& self, const Leap& leap, KindId walk) {
+void walk_on(World& world, Instance& self, const Leap& leap, KindId walks) {
   if (leap.starts_afresh) {
-    world.change_kind(self, walk);
+    world.change_kind(self, walks);
   } else {
-    world.change_kind_without_create(self, walk);
+    world.change_kind_without_create(self, walks);
   }
   self.animation_speed = leap.animation_speed_after.value_or(self.animation_speed);
 }
@@ -252,8 +242,7 @@ void define_hop_chargers(CatalogueBuilder& builder) {
                            .death = define_death(builder, charger.death).id()};
     define_enemy_state(builder, charger.walks)
         .on_create([&charger](World& world, Instance& self) { start_enemy(world, self, charger.start); })
-        .on_step(
-            [&charger, states](World& world, Instance& self) { charger.walk(world, self, charger, states); });
+        .on_step([&charger, states](World& world, Instance& self) { walk(world, self, charger, states); });
     define_enemy_state(builder, charger.leaps)
         .on_create([&charger](World&, Instance& self) { take_off(self, charger.leap); })
         .on_step(

@@ -27,8 +27,9 @@ void mind_wounds(World& world, Instance& self) {
 }
 
 void sit(World& world, Instance& self) {
-  if (const Instance* witch = find_witch(world))
+  if (const Instance* witch = find_witch(world)) {
     attack_on_sight(world, self, *witch, kSight, world.names<Names>().takes_off);
+  }
   mind_wounds(world, self);
 }
 

@@ -34,8 +34,9 @@ constexpr TumblingDeath kDeath = {.kind = "batdies_o",
                                   .spin = 3};
 
 void sleep_lightly(World& world, Instance& self) {
-  if (const Instance* witch = find_witch(world))
+  if (const Instance* witch = find_witch(world)) {
     attack_on_sight(world, self, *witch, kSight, world.names<Names>().wakes);
+  }
 }
 
 void crack_ice(World& world, Instance& self, double hp) {

@@ -115,9 +115,7 @@ void begin_lunge(World& world, Instance& self, double speed) {
   self.frame = 0;
   self.animation_speed = kLungeAnimationSpeed;
   self.gravity = 0;
-  const Instance* witch = find_witch(world);
-  const int toward_her = witch != nullptr ? sign(witch->x() - self.x()) : 0;
-  if (toward_her != 0) self.hspeed = speed * toward_her;
+  if (const int way = way_to_witch(world, self); way != 0) self.hspeed = speed * way;
 }
 
 void run(World& world, Instance& self, const Stomp& stomp, KindId death) {

@@ -217,12 +217,12 @@ void define_shots(CatalogueBuilder& builder) {
                         .launch = launch_spit,
                         .range = kShotRange,
                         .burst = kPurple});
-  define_shot(builder, {.kind = "mummyshot_o",
-                        .sprite = "mummyshot_s",
-                        .launch = launch_curse,
-                        .range = kShotRange,
-                        .burst = kYellow})
-      .on_touch("shotblock_o", [](World& world, Instance& self, Instance&) { world.destroy(self); });
+  const KindBuilder curse = define_shot(builder, {.kind = "mummyshot_o",
+                                                  .sprite = "mummyshot_s",
+                                                  .launch = launch_curse,
+                                                  .range = kShotRange,
+                                                  .burst = kYellow});
+  vanishes_on(curse, "shotblock_o");
 
   define_muzzle(builder, {.kind = "totem_Bshot_o", .sprite = "totem_Bshot_s", .shot = "totem_shoot_o"});
   // The spitter has wound up already, so its flame leaves at once.

@@ -31,9 +31,7 @@ void turn_and_stand(World& world, Instance& self) {
 // With her at its very x it keeps the speed that it had.
 template <int Speed>
 void back_away(World& world, Instance& self) {
-  const Instance* witch = find_witch(world);
-  const int away = witch != nullptr ? sign(self.x() - witch->x()) : 0;
-  if (away != 0) self.hspeed = Speed * away;
+  if (const int way = way_to_witch(world, self); way != 0) self.hspeed = -Speed * way;
   self.gravity = 0;
 }
 
@@ -212,8 +210,9 @@ void wind_up(World& world, Instance& self, const Thrower& thrower) {
 void follow_through(World& world, Instance& self, const Thrower& thrower, const Chain& chain) {
   Instance* witch = find_witch(world);
   const auto let_fly = [&] {
-    if (witch != nullptr || thrower.throws_unwatched)
+    if (witch != nullptr || thrower.throws_unwatched) {
       release_when_due(world, self, thrower.release, chain.thrown);
+    }
   };
   if (thrower.throws_before_stomp) let_fly();
   if (witch != nullptr) meet(world, self, *witch, thrower.throwing, chain.death);

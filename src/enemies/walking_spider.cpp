@@ -4,6 +4,7 @@
 #include "enemies/death_objects.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_shots.h"
+#include "enemies/enemy_state.h"
 
 namespace thistlewick {
 namespace {
@@ -15,10 +16,15 @@ struct Names : NameList {
   KindId coin_box = kind("crumbleBOX2");
 };
 
+constexpr EnemyState kWalks = {.kind = "spider_Walk_o",
+                               .sprite = "spider_walk_s",
+                               .touch = kPlainHit,
+                               .turn = Turn{.animation_speed = 0.9, .art = Art::kFacesLeft},
+                               .lands_on = {1, 2, 3},
+                               .parent = "obj_spider_par"};
 constexpr Start kStart = {.hp = 4, .speed = -3};
 constexpr double kDiesAt = 1;
 constexpr Stomp kStomp = {.margin = 20, .bounce = 7};
-constexpr Turn kTurn = {.animation_speed = 0.9, .art = Art::kFacesLeft};
 constexpr Corpse kCorpse = {.kind = "spider_dies_o",
                             .sprite = "spider_dies_S",
                             .animation_speed = 0.3,
@@ -85,7 +91,7 @@ void define_venom(CatalogueBuilder& builder, const Side& side) {
   define_muzzle(builder, {.kind = side.muzzle,
                           .sprite = "spider_hangbefore_shoot_s",
                           .shot = side.shot,
-                          .shooter = "spider_Walk_o",
+                          .shooter = kWalks.kind,
                           .offset = {side.way * kToFangs, 0}});
   const EnemyShot shot = {.kind = side.shot,
                           .sprite = "spider_shoot_s",
@@ -108,15 +114,12 @@ void define_venom(CatalogueBuilder& builder, const Side& side) {
 
 void define_walking_spider(CatalogueBuilder& builder) {
   builder.resolve<Names>();
-  KindBuilder spider = builder.define("spider_Walk_o").parent("obj_spider_par").sprite("spider_walk_s");
+  KindBuilder spider = define_enemy_state(builder, kWalks);
   spider.on_create([](World& world, Instance& self) {
     start_enemy(world, self, kStart);
     wait_to_spit(world, self);
   });
   spider.on_step(walk).on_alarm(kSpitAlarm, spit);
-  strikes_on_touch(spider, kPlainHit);
-  turns_at_markers(spider, kTurn);
-  lands_on(builder, spider, {1, 2, 3});
 
   define_death(builder, kCorpse);
   for (const Side& side : kSides) define_venom(builder, side);

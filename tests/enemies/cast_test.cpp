@@ -22,16 +22,16 @@ struct Member {
   bool turns_to_her = true;    // unless it is drawn facing left, or faces neither way
   bool relents = true;         // or its attack never ends
   const char* shot = nullptr;  // or what it throws
-  size_t shots_per_attack = 1;
   Landing landing = Landing::kKillsIt;
   int hits = 0;  // of the first spell
   const char* death = nullptr;
+  bool death_loops = false;
 };
 
 // clang-format off
 constexpr Member kCast[] = {
     {.kind = "skelet_w_O", .hits = 4, .death = "skel_dies_o"},
-    {.kind = "gob_walks_o", .hits = 4, .death = "gob_dies_o"},
+    {.kind = "gob_walks_o", .hits = 4, .death = "gob_dies_o", .death_loops = true},
     {.kind = "bine_fly_o", .hovers = 24, .hits = 2, .death = "bine_dead_o"},
     {.kind = "boar_walk_o", .hits = 2, .death = "boar_dead_o"},
     {.kind = "mice_walk_o", .hits = 2, .death = "mice_dead_o"},
@@ -62,8 +62,10 @@ constexpr Member kCast[] = {
     {.kind = "lilicestono_walk_o", .hits = 2, .death = "lilicestono_dead_o"},
     {.kind = "lilstoneO", .hits = 2, .death = "lilstonesplatOR"},
     {.kind = "beetkid_w_o", .hits = 1, .death = "beetkid_d_o"},
-    {.kind = "GYturtle_w_o", .landing = Landing::kBouncesAndHurtsHer, .hits = 4, .death = "GYturtle_d_o"},
-    {.kind = "iceturtle_walk_o", .landing = Landing::kBouncesAndHurtsHer, .hits = 4, .death = "iceturtle_dead_o"},
+    {.kind = "GYturtle_w_o", .landing = Landing::kBouncesAndHurtsHer, .hits = 4, .death = "GYturtle_d_o",
+     .death_loops = true},
+    {.kind = "iceturtle_walk_o", .landing = Landing::kBouncesAndHurtsHer, .hits = 4, .death = "iceturtle_dead_o",
+     .death_loops = true},
     {.kind = "spiketurtle_walk_o", .landing = Landing::kBouncesAndHurtsHer, .hits = 4, .death = "spiketurtle_dead_o"},
     {.kind = "EDkaktus_w_o", .landing = Landing::kHurtsHer, .hits = 4, .death = "EDkaktus_d_o"},
     {.kind = "rat_rider_o", .landing = Landing::kWoundsIt, .hits = 11, .death = "rat_rider_dead_o"},
@@ -82,7 +84,7 @@ constexpr Member kCast[] = {
     {.kind = "caork1_walks_o", .attack = "caork1_ata_o", .sees_from = 336, .shot = "caork1_axe_o", .hits = 2,
      .death = "caork1_die_o"},
     {.kind = "ork1_walk_o", .attack = "ork1_atk_o", .sees_from = 336, .shot = "ork1_axe_o", .hits = 2,
-     .death = "ork1_dies_o"},
+     .death = "ork1_dies_o", .death_loops = true},
     {.kind = "snowape_walk_o", .attack = "snowape_throw_o", .sees_from = 560, .shot = "snowape_ball_o", .hits = 4,
      .death = "snowape_dead_o"},
     {.kind = "snowman_stand_o", .patrols = false, .attack = "snowman_throws_o", .sees_from = 672,
@@ -95,15 +97,15 @@ constexpr Member kCast[] = {
     {.kind = "ghost_fly_O", .hovers = 16, .attack = "ghost_ata_o", .sees_from = 448, .turns_to_her = false,
      .relents = false, .landing = Landing::kWoundsIt, .hits = 2, .death = "ghost_dies_o"},
     {.kind = "ghostbat_fly_o", .hovers = 32, .attack = "ghostbat_ata_o", .sees_from = 448, .relents = false,
-     .landing = Landing::kWoundsIt, .hits = 2, .death = "ghostbat_dies_o"},
+     .landing = Landing::kWoundsIt, .hits = 2, .death = "ghostbat_dies_o", .death_loops = true},
     {.kind = "orbbat_fly_o", .hovers = 32, .attack = "orbbat_ata_o", .sees_from = 448, .relents = false,
      .landing = Landing::kWoundsIt, .hits = 2, .death = "orbbat_dies_o"},
 
     {.kind = "spiderhang_purple_o", .patrols = false, .hovers = 16, .hangs = true, .attack = "spider_hang_bshoot_o",
      .sees_from = 672, .turns_to_her = false, .shot = "spiderhang_shoot_o", .landing = Landing::kHurtsHer, .hits = 3,
-     .death = "spider_falls_purple_o"},
+     .death = "spider_falls_purple_o", .death_loops = true},
     {.kind = "spiderhanf_purple2_o", .patrols = false, .hovers = 16, .hangs = true, .landing = Landing::kHurtsHer,
-     .hits = 3, .death = "spider_falls_purple_o"},
+     .hits = 3, .death = "spider_falls_purple_o", .death_loops = true},
 
     {.kind = "pumpkin_o", .patrols = false, .bounces = 170, .landing = Landing::kHurtsHer},
     {.kind = "pumpkinRL_o", .patrols = false, .bounces = 170, .landing = Landing::kHurtsHer},
@@ -220,6 +222,23 @@ TEST_P(Cast, FallsToTheRightNumberOfFirstSpells) {
   EXPECT_EQ(casts, GetParam().death != nullptr ? GetParam().hits : kMostCasts);
 }
 
+// A drawing with a frame more or less than its row holds would twitch for ever, or stand up again.
+TEST_P(Cast, ItsDeathEndsOnItsLastFrameOrInNothing) {
+  if (GetParam().death == nullptr || GetParam().death_loops) return;
+  Rig rig = stage(1800);
+  const Handle it = rig.first(GetParam().kind).handle();
+  const Vec2 home = rig.world.find(it)->position();
+  breakable(*rig.world.find(it)).hp = 0;
+  for (int frame = 0; frame < 120; ++frame, rig.play()) {
+    Instance* dead = rig.world.find(it);
+    if (dead == nullptr || !dead->visible) return;
+    dead->move_to(home);
+    if (frame >= 90) {
+      ASSERT_EQ(dead->whole_frame(), dead->frame_count() - 1);
+    }
+  }
+}
+
 class Attackers : public Cast {};
 
 TEST_P(Attackers, NoticeHerFromTheirDistanceAndAttackOnce) {
@@ -243,7 +262,7 @@ TEST_P(Attackers, NoticeHerFromTheirDistanceAndAttackOnce) {
   if (member.relents) {
     EXPECT_FALSE(rig.has(member.attack));
   }
-  EXPECT_EQ(shots.size(), member.shot != nullptr ? member.shots_per_attack : 0);
+  EXPECT_EQ(shots.size(), member.shot != nullptr ? 1U : 0U);
 }
 
 TEST_P(Attackers, FinishAnAttackWithHerGoneOrFrozen) {

@@ -82,6 +82,26 @@ TEST(IceBat, OnlyTheFreeSpellsChipItsIceAndAnythingKillsItOnTheWing) {
   }
 }
 
+TEST(IceBat, OnTheWingOneCastOrOneStompIsTheEndOfIt) {
+  Rig shot = {floor_piece(), witch_at(kWitchX), {"batflies_o", kWitchX + 300, kStandingY}};
+  shot.press(key::kSpace);
+  Rig stomped = {floor_piece(), witch_at(kWitchX, kStandingY - 150), {"batflies_o", kWitchX, kStandingY}};
+  for (Rig* rig : {&shot, &stomped}) {
+    EXPECT_GT(rig->play_until([&] { return rig->has("batdies_o"); }, 40), 0);
+    EXPECT_EQ(rig->lives(), kFullLives);
+  }
+  EXPECT_EQ(stomped.times_played("snd_onenemy"), 1);
+}
+
+TEST(IceBat, OnceWokenItBreaksOutEvenWithHerGone) {
+  Rig rig = under_ice_bat();
+  rig.play();
+  rig.world.destroy(rig.witch());
+  ASSERT_GT(rig.play_until([&] { return rig.has("batflies_o"); }, 200), 0);
+  rig.play(100);
+  EXPECT_EQ(rig.first("batflies_o").speed(), 0);
+}
+
 Rig under_spider(const std::string& kind = "spiderhang_purple_o") {
   return {floor_piece(), witch_at(kWitchX), {"faden_o", kWitchX + 500, 240}, {kind, kWitchX + 500, 240}};
 }

@@ -90,6 +90,23 @@ TEST(Fish, DiesOfItsWoundsOnlyWhenItLeaps) {
   EXPECT_GT(rig.play_until([&] { return !rig.has("fish_dies_o"); }, 60), 0);
 }
 
+TEST(Fish, HerSpellReachesItInItsLeapAndTheLeapEndsWithoutHer) {
+  Rig leaping = over_fish();
+  ASSERT_GT(leaping.play_until([&] { return leaping.has("fish_atack_O"); }), 0);
+  int good_moments = 0;
+  for (; leaping.has("fish_atack_O"); leaping.play()) {
+    Rig cast = leaping;
+    cast.press(key::kSpace);
+    cast.play(10);
+    good_moments += cast.times_played("snd_enemyhit");
+
+    Rig alone = leaping;
+    alone.world.destroy(alone.witch());
+    EXPECT_GT(alone.play_until([&] { return alone.has("fish_swim_O"); }, 100), 0);
+  }
+  EXPECT_GE(good_moments, 8);
+}
+
 TEST(Fish, StaysAFishOnAnEnemyKiller) {
   Rig rig = {{"fish_swim_O", 500, 300}, {"enemykill2_o", 400, 300}};
   ASSERT_GT(rig.play_until([&] { return rig.has("batdies_o"); }), 0);
