@@ -1,8 +1,8 @@
 // The boxes that she breaks from below, and the wall that only great beasts break.
 
-#include "core/targets.h"
 #include "environment/carry_step.h"
 #include "environment/environment.h"
+#include "environment/traps.h"
 
 namespace thistlewick {
 namespace {
@@ -33,16 +33,7 @@ void hop_if_bumped(World& world, Instance& self) {
   world.burst(self.position(), kBumpColour);
 }
 
-void chip(World& world, Instance& self) {
-  --breakable(self).hp;
-  breakable(self).alpha = 1;
-  break_if_spent(world, self);
-}
-
-void take_blow(World& world, Instance& self, Instance& /*attacker*/) {
-  world.burst(self.position(), kRed);
-  chip(world, self);
-}
+void take_blow(World& world, Instance& self, Instance& /*attacker*/) { chip_with_burst(world, self, kRed); }
 
 KindBuilder define_block(CatalogueBuilder& builder, const Name& name, const Name& sprite, double hp) {
   return builder.define(name)

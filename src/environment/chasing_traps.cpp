@@ -111,7 +111,7 @@ constexpr RollingBall kWoodBall = {.mover = "wood_ball_move_o",
                                    .gravity = 0.4,
                                    .spin = 6};
 
-KindBuilder define_mover(CatalogueBuilder& builder, const RollingBall& rolling) {
+KindBuilder define_ball_mover(CatalogueBuilder& builder, const RollingBall& rolling) {
   KindBuilder mover = builder.define(rolling.mover).shape(Box{}.grown(rolling.radius));
   mover.on_create([&rolling](World&, Instance& self) {
     self.hspeed = rolling.speed;
@@ -139,14 +139,14 @@ void crush(World& world, Instance& /*self*/, Instance& witch) {
 }
 
 void define_rolling_balls(CatalogueBuilder& builder) {
-  vanishes_on(define_mover(builder, kSpikeBall), "killzone_o");
+  vanishes_on(define_ball_mover(builder, kSpikeBall), "killzone_o");
   vanishes_on(define_ball(builder, kSpikeBall)
                   .counts_as("crusher_o")
                   .counts_as("wallbreaker_o")
                   .on_touch("oPlayer", crush),
               "killzone_o");
 
-  define_mover(builder, kWoodBall).on_outside_room(destroy_self);
+  define_ball_mover(builder, kWoodBall).on_outside_room(destroy_self);
   hurts_on_touch(define_ball(builder, kWoodBall).counts_as("wallhitter_o").on_outside_room(destroy_self),
                  Spark::kWith);
 }

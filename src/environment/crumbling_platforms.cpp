@@ -1,5 +1,6 @@
 // Ground that gives way once she has stood on it.
 
+#include "core/markers.h"
 #include "environment/carry_step.h"
 #include "environment/environment.h"
 
@@ -83,12 +84,11 @@ KindId define_falling_piece(CatalogueBuilder& builder, const Crumbler& row) {
   const bool tumbles = row.shattering == nullptr;
   KindBuilder piece =
       builder.define(row.piece).sprite(tumbles ? row.sprite : row.shattering).depth(kPlatformDepth);
-  piece.on_create([](World&, Instance& self) { self.frame = 0; })
-      .on_step([tumbles](World&, Instance& self) {
-        self.set_motion(kDown, kFallSpeed);
-        if (tumbles) self.turn_by(kTumble);
-      })
-      .on_touch("killzone_o", [](World& world, Instance& self, Instance& /*zone*/) { world.destroy(self); });
+  piece.on_create([](World&, Instance& self) { self.frame = 0; }).on_step([tumbles](World&, Instance& self) {
+    self.set_motion(kDown, kFallSpeed);
+    if (tumbles) self.turn_by(kTumble);
+  });
+  vanishes_on(piece, "killzone_o");
   if (!tumbles) {
     piece.on_animation_end([](World&, Instance& self) {
       self.frame = self.frame_count() - 1;

@@ -190,12 +190,7 @@ void define_bomb(CatalogueBuilder& builder) {
                           .counts_as("fencedropper_o")
                           .sprite("boexplo_s")
                           .depth(kHazardDepth)
-                          .on_create([](World& world, Instance& self) {
-                            constexpr Vec2 kScale = {4, 4};
-                            self.set_scale(kScale);
-                            self.gravity = 0;
-                            start_animation(world, self);
-                          })
+                          .on_create(start_animation)
                           .on_animation_end(destroy_self);
   hurts_on_touch(blast, Spark::kWith);
   lands_on(builder, blast, {8});

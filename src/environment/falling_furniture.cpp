@@ -1,4 +1,4 @@
-// The castle's fence pieces and its spiked banner, which come down with a crash and hurt nobody.
+// The castle's fence pieces and its spiked banner, which hurt nobody when they come down.
 
 #include "core/markers.h"
 #include "environment/traps.h"

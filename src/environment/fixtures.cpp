@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "environment/carry_step.h"
 #include "environment/environment.h"
+#include "environment/traps.h"
 
 namespace thistlewick {
 namespace {
@@ -55,9 +56,7 @@ void define_decoration(CatalogueBuilder& builder) {
       .depth(kOrnamentDepth)
       .on_create([](World&, Instance& self) { self.animation_speed = kCandleFlicker; });
 
-  builder.define("chaincover_o").sprite("chaincover_s").depth(-1).on_step([](World&, Instance& self) {
-    self.turn_by(kChainCoverSpin);
-  });
+  builder.define("chaincover_o").sprite("chaincover_s").depth(-1).on_step(spin(kChainCoverSpin));
 }
 
 }  // namespace

@@ -66,8 +66,10 @@ void liquid_draw(Canvas& canvas, Instance& body, const Gradient& gradient) {
 }
 
 void liquid_draw_texture(Canvas& canvas, Instance& body, SpriteId texture, int frame,
-                         const Gradient& gradient) {
-  canvas.textured_strip(texture, frame, whole_depth(canvas, body, gradient), gradient.blend);
+                         const Gradient& gradient, Vec2 copies) {
+  std::vector<Vertex> strip = whole_depth(canvas, body, gradient);
+  for (Vertex& vertex : strip) vertex.uv = vertex.uv * copies;
+  canvas.textured_strip(texture, frame, strip, gradient.blend);
 }
 
 void liquid_draw_surface(Canvas& canvas, Instance& body, double y_offset, const Gradient& gradient) {

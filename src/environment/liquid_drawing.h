@@ -18,9 +18,9 @@ struct Gradient {
 
 // The whole body, and then its bubbles.
 void liquid_draw(Canvas& canvas, Instance& body, const Gradient& gradient);
-// The whole body, with the texture stretched over it.
+// The whole body, with so many copies of the texture stretched over it: any number across, at most one down.
 void liquid_draw_texture(Canvas& canvas, Instance& body, SpriteId texture, int frame,
-                         const Gradient& gradient);
+                         const Gradient& gradient, Vec2 copies = {1, 1});
 // A ribbon between the wave, which takes the top colour, and its mirror image.
 void liquid_draw_surface(Canvas& canvas, Instance& body, double y_offset, const Gradient& gradient);
 // A band that follows the surface.

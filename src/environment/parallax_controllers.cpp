@@ -8,7 +8,7 @@ constexpr int kNormalFrameRate = 47;
 constexpr int kTurboFrameRate = 52;
 
 // A layer moves along with the view by its factor: at 0.8 it is far away, and below 0 nearer than the play.
-// At 0 it stays where the room put it.
+// At 0 the controller leaves it alone.
 struct Controller {
   const char* name;
   std::array<double, Layer::kSlots> factors;
@@ -38,7 +38,8 @@ void scroll(World& world, Instance& self, const Controller& controller) {
     return;
   }
   for (size_t slot = 0; slot < controller.factors.size(); ++slot) {
-    world.layer_x[slot] = std::round(world.view.left) * controller.factors[slot];
+    const double factor = controller.factors[slot];
+    if (factor != 0) world.layer_x[slot] = std::round(world.view.left) * factor;
   }
 }
 

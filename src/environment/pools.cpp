@@ -14,47 +14,47 @@ namespace {
 struct Names : NameList {
   KindId water_backdrop = kind("water_backdrop_o");
   SpriteId depths = sprite("water_depths_s");
-  SpriteId narrow_lava = sprite("lava_narrow_s");
   SpriteId lava = sprite("lava_s");
-  SpriteId wide_lava = sprite("lava_wide_s");
   SpriteId crust = sprite("lava_crust_s");
   SpriteId sand = sprite("quicksand_s");
 };
 
-void draw_water(const Names& /*names*/, Canvas& canvas, Instance& body) {
+// The bodies range from a cauldron to a sea, so a texture is repeated at its own size, and stretched only to
+// reach the bed of a deeper body.
+void draw_tiled(const World& world, Canvas& canvas, Instance& body, SpriteId texture,
+                const Gradient& gradient) {
+  const LiquidFields& fields = liquid(body);
+  const Vec2 tile = world.catalogue().sprite(texture).frame.size();
+  const Vec2 copies = {fields.liquidnodes * fields.liquidnodewidth() / tile.x,
+                       std::min(fields.liquidheight / tile.y, 1.0)};
+  liquid_draw_texture(canvas, body, texture, 0, gradient, copies);
+}
+
+void draw_water(const World& /*world*/, Canvas& canvas, Instance& body) {
   // Taking away red and green turns what lies behind it blue.
   liquid_draw(canvas, body, {Colour::rgb(63, 45, 0), Colour::rgb(119, 158, 0), 0.5, 0.5, Blend::kSubtract});
   liquid_draw_surface(canvas, body, 0, {.top_alpha = 0.5, .bottom_alpha = 0.5});
 }
 
-// The water only darkens what lies behind it, and green hills would make it a swamp. So it has blue behind
-// it.
-void draw_depths(const Names& names, Canvas& canvas, Instance& body) {
-  liquid_draw_texture(canvas, body, names.depths, 0, {.top_alpha = 0.85});
+// The water only darkens what lies behind it, and green hills would make it a swamp without this blue.
+void draw_depths(const World& world, Canvas& canvas, Instance& body) {
+  draw_tiled(world, canvas, body, world.names<Names>().depths, {.top_alpha = 0.85});
 }
 
-// The texture is stretched over the whole body, and the bodies range from a cauldron to a sea.
-SpriteId lava_texture(const Names& names, double width) {
-  constexpr double kNarrowUpTo = 1500;
-  constexpr double kWideFrom = 8000;
-  if (width <= kNarrowUpTo) return names.narrow_lava;
-  return width < kWideFrom ? names.lava : names.wide_lava;
-}
-
-void draw_lava(const Names& names, Canvas& canvas, Instance& body) {
+void draw_lava(const World& world, Canvas& canvas, Instance& body) {
   constexpr double kCrustThickness = 32;
-  liquid_draw_texture(canvas, body, lava_texture(names, liquid_get_width(body)), 0,
-                      {.top_alpha = 0.9, .bottom_alpha = 0.9});
+  const auto& names = world.names<Names>();
+  draw_tiled(world, canvas, body, names.lava, {.top_alpha = 0.9, .bottom_alpha = 0.9});
   liquid_draw(canvas, body, {kYellow, kYellow, 0, 1, Blend::kAdd});
   liquid_draw_surface_texture(canvas, body, names.crust, -kCrustThickness / 2, kCrustThickness,
                               {.bottom_alpha = 0, .blend = Blend::kAdd});
 }
 
-void draw_sand(const Names& names, Canvas& canvas, Instance& body) {
-  liquid_draw_texture(canvas, body, names.sand, 0, {.top = kYellow, .bottom = kOrange});
+void draw_sand(const World& world, Canvas& canvas, Instance& body) {
+  draw_tiled(world, canvas, body, world.names<Names>().sand, {.top = kYellow, .bottom = kOrange});
 }
 
-using Painter = void (*)(const Names&, Canvas&, Instance& body);
+using Painter = void (*)(const World&, Canvas&, Instance& body);
 
 struct Fall {
   double cap;
@@ -202,7 +202,7 @@ void act_on_witch(World& world, Instance& self, const Pool& pool) {
 
 void draw_bodies(World& world, Instance& self, Canvas& canvas, Painter draw) {
   for (const Handle handle : bodies_of(self)) {
-    if (Instance* body = world.find(handle)) draw(world.names<Names>(), canvas, *body);
+    if (Instance* body = world.find(handle)) draw(world, canvas, *body);
   }
 }
 

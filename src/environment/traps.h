@@ -2,7 +2,7 @@
 
 #include "core/targets.h"
 
-// The traps and the breakable props, and the few rules that several of them share.
+// The traps and the breakable props, and the few rules that they share with each other and with the fixtures.
 namespace thistlewick {
 
 // In front of the witch, so that what hurts her is never hidden by her.

@@ -86,6 +86,7 @@ TEST(DropTraps, ABombLandsPulsesAndBlowsUpWhereItLies) {
 
   rig.play(5);
   EXPECT_NEAR(rig.first("bomboexplodO").y(), kFloorY - 24, 2);
+  EXPECT_EQ(rig.first("bomboexplodO").bbox().width(), 152);
   EXPECT_EQ(rig.lives(), 3);
   rig.witch().move_by({30, 0});
   EXPECT_EQ(rig.play_until([&] { return !rig.has("bomboexplodO"); }), 15);

@@ -11,6 +11,7 @@ constexpr int kMostDrops = 5000;
 constexpr double kRangesPerRoom = 6;
 constexpr double kCloudThickness = 50;
 constexpr double kHeightAboveWitch = 1200;
+constexpr int kStartAlarm = 0;
 constexpr int kSecondsToStart = 2;
 
 struct Names : NameList {
@@ -74,9 +75,9 @@ void define_rain_emitter(CatalogueBuilder& builder) {
       .on_create([](World& world, Instance& self) {
         self.fields<RainEmitter>().rain_range = world.room().size.x / kRangesPerRoom;
         set_drop_count(world, self, kFirstDrops);
-        self.set_alarm(0, world.frame_rate * kSecondsToStart);
+        self.set_alarm(kStartAlarm, world.frame_rate * kSecondsToStart);
       })
-      .on_alarm(0, [](World&, Instance& self) { self.fields<RainEmitter>().rain_started = true; })
+      .on_alarm(kStartAlarm, [](World&, Instance& self) { self.fields<RainEmitter>().rain_started = true; })
       .on_draw(fall_and_draw);
 
   builder.define("obj_rain_t").on_draw([](World& world, Instance&, Canvas&) {

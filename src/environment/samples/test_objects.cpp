@@ -4,11 +4,14 @@
 
 #include "core/core.h"
 #include "environment/environment.h"
+#include "environment/traps.h"
 
 namespace thistlewick {
 namespace {
 
 constexpr Vec2 kCameraWindow = {640, 480};
+constexpr double kPinwheelSpin = 0.5;
+constexpr double kPinwheelAlpha = 0.3;
 constexpr int kPreviewDepth = -4995959;
 
 // The view stays centred on it.
@@ -68,10 +71,10 @@ void define_test_objects(CatalogueBuilder& builder) {
 
   builder.define("object1")
       .sprite("test_pinwheel_s")
-      .on_step([](World&, Instance& self) { self.turn_by(0.5); })
+      .on_step(spin(kPinwheelSpin))
       .on_draw([](World&, Instance& self, Canvas& canvas) {
         canvas.instance(self);
-        self.alpha = 0.3;
+        self.alpha = kPinwheelAlpha;
       });
 
   builder.define("object4")
