@@ -129,7 +129,7 @@ void define_hanging_spider(CatalogueBuilder& builder) {
   builder.resolve<Names>();
   define_thread(builder);
 
-  KindBuilder spider = define_enemy_state(builder, kHangs);
+  KindBuilder spider = define_enemy_state(builder, kHangs).shows_later("spider_shoot_s");
   spider.on_create([](World& world, Instance& self) { make_breakable(world, self, kSpider); }).on_step(hang);
   spider.on_alarm(kReloadAlarm, [](World&, Instance& self) { self.fields<SpiderFields>().canshot = true; });
 
@@ -137,6 +137,7 @@ void define_hanging_spider(CatalogueBuilder& builder) {
   builder.define("spiderhanf_purple2_o")
       .parent(kHangs.kind)
       .sprite("spiderhang_start_s")
+      .shows_later("spider_shoot_s")
       .on_create(start_eagerly)
       .on_step(ride_thread)
       .on_animation_end(settle);

@@ -25,6 +25,7 @@ struct Shooter {
   Sight sight;
   double attack_animation_speed = 1;
   const char* fires;
+  const char* shot_sprite;
   Release release;
   bool fires_unwatched = false;                    // or only while there is a witch
   std::optional<double> recovery_animation_speed;  // without one it keeps that of the attack, and walks at it
@@ -46,6 +47,7 @@ constexpr Shooter kShooters[] = {
      .start = {.hp = 6, .speed = 3},
      .sight = {.widths = 3, .above = 64, .below = 64, .turns = false},
      .fires = "totem_Bshot_o",
+     .shot_sprite = "totem_flame_o",
      .release = {.frame = 3, .from = {32, 25}},
      .recovery_animation_speed = 0.6,
      .corpse = {.kind = "totem_dies_o",
@@ -70,6 +72,7 @@ constexpr Shooter kShooters[] = {
      .start = {.hp = 5, .speed = 3},
      .sight = {.widths = 3, .above = 150, .below = 150, .turns = false},
      .fires = "LWspitterbshoot_o",
+     .shot_sprite = "totem_flame_o",
      .release = {.frame = 9, .from = {100, 16}},
      .recovery_animation_speed = 0.6,
      .corpse = {.kind = "LWspitterd_o",
@@ -94,6 +97,7 @@ constexpr Shooter kShooters[] = {
      .sight = {.widths = 3, .above = 1, .below = 150, .turns = false},
      .attack_animation_speed = 0.8,
      .fires = "mummyshot_o",
+     .shot_sprite = "mummyshot_s",
      .release = {.frame = 12, .from = {5, -25}},
      .fires_unwatched = true,
      .corpse = {.kind = "mummy_dead_o",
@@ -153,7 +157,7 @@ void walk_on(World& world, Instance& self, const Shooter& shooter, KindId walks)
 }
 
 void define_shooter(CatalogueBuilder& builder, const Shooter& shooter) {
-  KindBuilder walks = define_enemy_state(builder, shooter.walks);
+  KindBuilder walks = define_enemy_state(builder, shooter.walks).shows_later(shooter.shot_sprite);
   KindBuilder attacks = define_enemy_state(builder, shooter.attacks);
   KindBuilder recovers = define_enemy_state(builder, shooter.recovers);
   const Chain chain = {.walks = walks.id(),

@@ -114,7 +114,7 @@ void define_venom(CatalogueBuilder& builder, const Side& side) {
 
 void define_walking_spider(CatalogueBuilder& builder) {
   builder.resolve<Names>();
-  KindBuilder spider = define_enemy_state(builder, kWalks);
+  KindBuilder spider = define_enemy_state(builder, kWalks).shows_later("spider_shoot_s");
   spider.on_create([](World& world, Instance& self) {
     start_enemy(world, self, kStart);
     wait_to_spit(world, self);
