@@ -16,35 +16,62 @@ struct Names : NameList {
   KindId flying_book = kind("demonbook_ATA2");
 };
 
+struct Ball {
+  const char* name;
+  const char* sprite;
+  const char* mover = nullptr;
+};
+
+constexpr Ball kSnowball = {.name = "snowballbump_o", .sprite = "rolling_snowball_s"};
+
+// A rolling ball is two things, so that its turning shape takes no part in the landing: an unseen mover that
+// falls and rolls, and the ball that spins and hurts.
+struct RollingBall {
+  Ball ball;
+  double radius;
+  double speed;
+  double gravity;
+  double spin;
+};
+
+constexpr RollingBall kSpikeBall = {
+    .ball = {.name = "spikeballO", .sprite = "spikeballS", .mover = "spikeballmovepartO"},
+    .radius = 92,
+    .speed = 7.7,
+    .gravity = 0.3,
+    .spin = -3};
+constexpr RollingBall kWoodBall = {
+    .ball = {.name = "wood_ball_o", .sprite = "Wood_wheel_s", .mover = "wood_ball_move_o"},
+    .radius = 44,
+    .speed = -7,
+    .gravity = 0.4,
+    .spin = 6};
+
 struct TriggerZone {
   enum class From { kItsOrigin, kRoomCorner };
 
   const char* name;
-  const char* mover = nullptr;
-  const char* ball;
+  Ball ball;
   Vec2 at;
   From from = From::kItsOrigin;
 };
 
 constexpr TriggerZone kZones[] = {
-    {.name = "snowballspawn_o", .ball = "snowballbump_o", .at = {900, -450}},
+    {.name = "snowballspawn_o", .ball = kSnowball, .at = {900, -450}},
     {.name = "spikeballspawnO",
-     .mover = "spikeballmovepartO",
-     .ball = "spikeballO",
+     .ball = kSpikeBall.ball,
      .at = {10, 10},
      .from = TriggerZone::From::kRoomCorner},
-    {.name = "spikeball_var_spawn_o",
-     .mover = "spikeballmovepartO",
-     .ball = "spikeballO",
-     .at = {-500, -450}},
-    {.name = "wood_ball_spawn_o", .mover = "wood_ball_move_o", .ball = "wood_ball_o", .at = {700, -100}},
+    {.name = "spikeball_var_spawn_o", .ball = kSpikeBall.ball, .at = {-500, -450}},
+    {.name = "wood_ball_spawn_o", .ball = kWoodBall.ball, .at = {700, -100}},
 };
 
 void define_zone(CatalogueBuilder& builder, const TriggerZone& zone) {
-  const KindId mover = zone.mover != nullptr ? builder.kind(zone.mover) : KindId{};
-  const KindId ball = builder.kind(zone.ball);
+  const KindId mover = zone.ball.mover != nullptr ? builder.kind(zone.ball.mover) : KindId{};
+  const KindId ball = builder.kind(zone.ball.name);
   builder.define(zone.name)
       .shape(kMarkerShape)
+      .shows_later(zone.ball.sprite)
       .on_touch("oPlayer", [&zone, mover, ball](World& world, Instance& self, Instance&) {
         const Vec2 at = zone.from == TriggerZone::From::kItsOrigin ? self.position() + zone.at : zone.at;
         if (mover) world.create(mover, at);
@@ -68,8 +95,8 @@ void define_snowball(CatalogueBuilder& builder) {
   constexpr Vec2 kThrow = {-6.5, -5};
   constexpr int kTrailStarts = 0;
   constexpr int kFramesBeforeTrail = 7;
-  KindBuilder snowball = builder.define("snowballbump_o")
-                             .sprite("rolling_snowball_s")
+  KindBuilder snowball = builder.define(kSnowball.name)
+                             .sprite(kSnowball.sprite)
                              .depth(kHazardDepth)
                              .on_create([kThrow](World&, Instance& self) {
                                self.set_alarm(kTrailStarts, kFramesBeforeTrail);
@@ -84,35 +111,8 @@ void define_snowball(CatalogueBuilder& builder) {
   hurts_on_touch(snowball, Spark::kWith);
 }
 
-// A rolling ball is two things, so that its turning shape takes no part in the landing: an unseen mover that
-// falls and rolls, and the ball that spins and hurts.
-struct RollingBall {
-  const char* mover;
-  const char* ball;
-  const char* sprite;
-  double radius;
-  double speed;
-  double gravity;
-  double spin;
-};
-
-constexpr RollingBall kSpikeBall = {.mover = "spikeballmovepartO",
-                                    .ball = "spikeballO",
-                                    .sprite = "spikeballS",
-                                    .radius = 92,
-                                    .speed = 7.7,
-                                    .gravity = 0.3,
-                                    .spin = -3};
-constexpr RollingBall kWoodBall = {.mover = "wood_ball_move_o",
-                                   .ball = "wood_ball_o",
-                                   .sprite = "Wood_wheel_s",
-                                   .radius = 44,
-                                   .speed = -7,
-                                   .gravity = 0.4,
-                                   .spin = 6};
-
 KindBuilder define_ball_mover(CatalogueBuilder& builder, const RollingBall& rolling) {
-  KindBuilder mover = builder.define(rolling.mover).shape(Box{}.grown(rolling.radius));
+  KindBuilder mover = builder.define(rolling.ball.mover).shape(Box{}.grown(rolling.radius));
   mover.on_create([&rolling](World&, Instance& self) {
     self.hspeed = rolling.speed;
     self.gravity = rolling.gravity;
@@ -122,11 +122,11 @@ KindBuilder define_ball_mover(CatalogueBuilder& builder, const RollingBall& roll
 }
 
 KindBuilder define_ball(CatalogueBuilder& builder, const RollingBall& rolling) {
-  return builder.define(rolling.ball)
+  return builder.define(rolling.ball.name)
       .counts_as("fencedropper_o")
-      .sprite(rolling.sprite)
+      .sprite(rolling.ball.sprite)
       .depth(kBehindTerrain)
-      .on_step([&rolling, mover = builder.kind(rolling.mover)](World& world, Instance& self) {
+      .on_step([&rolling, mover = builder.kind(rolling.ball.mover)](World& world, Instance& self) {
         self.turn_by(rolling.spin);
         if (!keep_to_nearest(world, self, mover)) world.destroy(self);
       });
