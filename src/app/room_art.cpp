@@ -28,7 +28,9 @@ std::vector<bool> pages_for(World& world) {
   for (const Scenery& scenery : room.scenery) add(scenery.sprite);
   world.for_each([&](const Instance& instance) {
     add(instance.sprite());
-    for (const SpriteId sprite : catalogue.kind(instance.kind()).later_art) add(sprite);
+    const Kind& kind = catalogue.kind(instance.kind());
+    for (const SpriteId sprite : kind.later_art) add(sprite);
+    for (const KindId offspring : kind.offspring) add(catalogue.kind(offspring).sprite);
   });
 
   std::vector<bool> wanted;

@@ -166,6 +166,7 @@ void define_shooter(CatalogueBuilder& builder, const Shooter& shooter) {
                        .fires = builder.kind(shooter.fires),
                        .death = define_death(builder, shooter.corpse).id()};
 
+  walks.creates_later(chain.fires);
   walks.on_create([&shooter](World& world, Instance& self) { start_enemy(world, self, shooter.start); });
   walks.on_step([&shooter, chain](World& world, Instance& self) { walk(world, self, shooter, chain); });
 

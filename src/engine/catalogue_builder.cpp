@@ -87,6 +87,11 @@ KindBuilder& KindBuilder::shows_later(const Name& sprite) {
   return *this;
 }
 
+KindBuilder& KindBuilder::creates_later(KindId offspring) {
+  kind().offspring.push_back(offspring);
+  return *this;
+}
+
 KindBuilder& KindBuilder::shape(const Box& box) {
   kind().shape = Shape(box);
   return *this;

@@ -34,9 +34,10 @@ class KindBuilder {
   // Others react to it, and to its children, as to that kind, whose behaviour it does not take on.
   KindBuilder& counts_as(const Name& role);
   KindBuilder& sprite(const Name& name);
-  // A sprite from another drawing that it, or something that it creates, will show. A room that holds this kind
-  // then loads that drawing as it starts, and not in the middle of play.
+  // A room loads the drawings of what it holds as it starts, and not in the middle of play. These name what
+  // it must load as well: a sprite from another drawing, or a kind with one.
   KindBuilder& shows_later(const Name& sprite);
+  KindBuilder& creates_later(KindId offspring);
   KindBuilder& shape(const Box& box);
   KindBuilder& depth(int depth);
   KindBuilder& invisible();

@@ -88,6 +88,7 @@ struct Kind {
   std::vector<KindId> roles;
   SpriteId sprite;
   std::vector<SpriteId> later_art;
+  std::vector<KindId> offspring;
   std::optional<Shape> shape;  // instead of its sprite's
   int depth = 0;               // higher is drawn earlier, and so further back
   bool visible = true;

@@ -70,6 +70,7 @@ void define_zone(CatalogueBuilder& builder, const TriggerZone& zone) {
   const KindId mover = zone.ball.mover != nullptr ? builder.kind(zone.ball.mover) : KindId{};
   const KindId ball = builder.kind(zone.ball.name);
   builder.define(zone.name)
+      .creates_later(ball)
       .shape(kMarkerShape)
       .shows_later(zone.ball.sprite)
       .on_touch("oPlayer", [&zone, mover, ball](World& world, Instance& self, Instance&) {

@@ -43,6 +43,7 @@ void define_hint(CatalogueBuilder& builder, const Hint& hint) {
   const KindId page = builder.kind(hint.pages.front().kind);
   const KindId twin = builder.kind(hint.twin);
   builder.define(hint.trigger)
+      .creates_later(page)
       .shape(kMarkerShape)
       .on_touch("oPlayer", [page, twin](World& world, Instance& self, Instance& witch) {
         world.create(page, witch.position());
@@ -57,6 +58,7 @@ void define_bridge_hint(CatalogueBuilder& builder) {
   constexpr int kBehindPlay = kDecorDepth - 1;
   const KindId page = builder.define("tutbridge2o").sprite("tut_bridge_s").depth(kBehindPlay).id();
   builder.define("tutbridge1o")
+      .creates_later(page)
       .shape(kMarkerShape)
       .on_touch("oPlayer", [page, kAboveTrigger](World& world, Instance& self, Instance&) {
         world.destroy_all(page);

@@ -68,7 +68,11 @@ KindBuilder define_sphere(CatalogueBuilder& builder, const Name& name) {
 
 void define_light_sphere(CatalogueBuilder& builder) {
   builder.resolve<Names>();
-  define_sphere(builder, "spherelighto").on_create(arrive).on_step(seek).on_touch("oPlayer", greet);
+  define_sphere(builder, "spherelighto")
+      .shows_later(kGreeting[0].sprite)
+      .on_create(arrive)
+      .on_step(seek)
+      .on_touch("oPlayer", greet);
   define_message(builder, kGreeting).on_tap(take_leave);
   define_sphere(builder, "spherelight2").on_create(fly_off).on_outside_room(destroy_self);
 }

@@ -59,6 +59,7 @@ void define_talker(CatalogueBuilder& builder, const Talker& talker) {
   for (const KindBuilder state : {walking, talking}) lands_on(builder, state, {1});
 
   turns_at_markers(walking, {.speed = kStrollSpeed});
+  walking.shows_later(talker.pages.front().sprite);
   walking.on_create(stroll).on_touch(
       "oPlayer", [page = builder.kind(talker.pages.front().kind), at_witch = talker.pages_stand_at_witch,
                   talks = talking.id()](World& world, Instance& self, Instance& witch) {
