@@ -39,6 +39,13 @@ uint64_t hash_of(std::initializer_list<int> numbers) {
   return hash;
 }
 
+// Where coins lie thick each must be worth less, or the search would rather go back for them than on.
+double coin_worth_in(const World& world) {
+  constexpr double kOneAtMost = 12;
+  constexpr double kAllAtMost = 1200;
+  return std::min(kOneAtMost, kAllAtMost / (1 + world.count(world.catalogue().find_kind("coin_o"))));
+}
+
 // A game under way.
 struct Run {
   World world;
@@ -51,6 +58,7 @@ class Search {
   Search(const World& start, const SolverOptions& options, std::ostream& log)
       : fate_(start.catalogue()),
         goals_(options.heeds_waypoints ? goals_of(start) : std::vector{goals_of(start).back()}),
+        coin_worth_(coin_worth_in(start)),
         options_(options),
         log_(log),
         random_(options.luck),
@@ -126,7 +134,8 @@ class Search {
   const Leg& leg_of(Run& run, Vec2 position) {
     while (legs_.size() <= run.goal) {
       const Goal& goal = goals_[legs_.size()];
-      const double reached = legs_.empty() ? 0 : legs_.back().base + legs_.back().guide.coins_passed(-1);
+      const double reached =
+          legs_.empty() ? 0 : legs_.back().base + coin_worth_ * legs_.back().guide.coins_passed(-1);
       // A goal that was met in passing needs no guide of its own.
       Guide guide(run.world, goals_[run.goal]);
       if (!guide.knows_a_way())
@@ -143,9 +152,9 @@ class Search {
     const Leg& leg = leg_of(run, position);
     const double left = leg.guide.effort_left(world, position);
     const int lives_lost = kFullLives - counters(world).lives;
-    const double cost = leg.base + left + leg.guide.coins_passed(left) -
-                        Guide::kCoinWorth * game_state(world).gold + kFrameCost * world.frame_count() +
-                        kLifeCost * lives_lost;
+    const double cost = leg.base + left +
+                        coin_worth_ * (leg.guide.coins_passed(left) - game_state(world).gold) +
+                        kFrameCost * world.frame_count() + kLifeCost * lives_lost;
     const bool is_fight = goals_[run.goal].task == Goal::Task::kBeat;
     const uint64_t place =
         hash_of({floor_int(position.x / kPlaceSize.x), floor_int(position.y / kPlaceSize.y),
@@ -282,6 +291,7 @@ class Search {
 
   const Fate fate_;
   const std::vector<Goal> goals_;
+  const double coin_worth_;
   const SolverOptions options_;
   const std::clock_t began_ = std::clock();
   std::ostream& log_;

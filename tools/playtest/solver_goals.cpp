@@ -153,7 +153,7 @@ double Guide::effort_left(World& world, Vec2 place) const {
 }
 
 double Guide::coins_passed(double effort_left) const {
-  return kCoinWorth * static_cast<double>(coins_.end() - std::ranges::upper_bound(coins_, effort_left));
+  return static_cast<double>(coins_.end() - std::ranges::upper_bound(coins_, effort_left));
 }
 
 int Guide::better_side(World& world, Vec2 place) const {

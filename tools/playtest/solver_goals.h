@@ -32,15 +32,13 @@ std::vector<Goal> goals_of(const World& world);
 // How far she still is from one goal, in frames or what is worth as much.
 class Guide {
  public:
-  static constexpr double kCoinWorth = 12;
-
   // `world` is as she sets out for the goal.
   Guide(const World& world, const Goal& goal);
 
   // False if not even her best jumps seem to lead there. Then it points the way that a bird would take.
   bool knows_a_way() const { return knows_a_way_; }
   double effort_left(World& world, Vec2 place) const;
-  // The worth of the coins along the way that lie behind her when so much effort is left.
+  // How many of the coins along the way lie behind her when so much effort is left.
   double coins_passed(double effort_left) const;
   // -1 or 1, or 0 if neither side is better.
   int better_side(World& world, Vec2 place) const;
