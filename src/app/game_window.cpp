@@ -15,7 +15,7 @@ namespace {
 using Type = InputEvent::Type;
 
 constexpr int kMessageFrames = 3 * World::kDefaultFrameRate;
-constexpr Vec2 kPassingMessageAt = {kScreen.centre().x, 70};
+constexpr Vec2 kPassingMessageAt = {610, 650};  // between the buttons at the foot of a map
 
 bool dismisses_message(const InputEvent& event) {
   return event.type == Type::kKeyDown || event.type == Type::kPadDown || event.type == Type::kTouchUp;

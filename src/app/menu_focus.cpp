@@ -4,6 +4,7 @@
 
 #include "app/message_box.h"
 #include "core/core.h"
+#include "flow/flow.h"
 
 namespace thistlewick {
 namespace {
@@ -52,15 +53,21 @@ void draw_corners(Canvas& canvas, const Box& around, Colour colour, double thick
 }  // namespace
 
 void MenuFocus::steer(World& world, std::vector<InputEvent>& events) {
-  follow_targets(world.room().number, find_witch(world) ? std::vector<TapTarget>() : world.tap_targets());
+  // An eager Enter would otherwise flip a setting, or quit.
+  follow_targets(world.room().number,
+                 is_play_button_flying_in(world) ? std::vector<TapTarget>() : world.tap_targets());
+  const bool is_playing = find_witch(world) != nullptr;
+  if (is_playing || targets_.empty()) deaf_frames_ = kSurpriseFrames;
   for (const InputEvent& event : std::exchange(events, {})) {
     const std::optional<Vec2> direction = direction_asked(event);
     const bool is_press = direction || chooses(event);
-    const bool acts = is_press && !targets_.empty() && is_ready(event);
+    // A page can stand while she is free, as after a pause. Then only Enter is spared for it.
+    const bool is_for_menu = !targets_.empty() && (!is_playing || is_key_down(event, key::kEnter));
+    const bool acts = is_press && is_for_menu && is_ready(event);
     if (is_press || event.type == Type::kTouchDown) uses_pointer_ = !is_press;
 
     // A press that chooses goes no further: it would open the pause, or make her jump as the page closes.
-    if (targets_.empty() || !chooses(event)) events.push_back(event);
+    if (!is_for_menu || !chooses(event)) events.push_back(event);
     if (!acts) continue;
     if (direction) {
       move(*direction);
@@ -74,7 +81,7 @@ void MenuFocus::steer(World& world, std::vector<InputEvent>& events) {
 
 void MenuFocus::follow_targets(int room, std::vector<TapTarget> targets) {
   std::erase_if(targets, is_touch_button);
-  deaf_frames_ = targets_.empty() ? kSurpriseFrames : std::max(deaf_frames_ - 1, 0);
+  deaf_frames_ = std::max(deaf_frames_ - 1, 0);
   targets_ = std::move(targets);
   ++frames_shown_;
 

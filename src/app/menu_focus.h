@@ -16,7 +16,7 @@ class MenuFocus {
   static constexpr int kSurpriseFrames = 22;
   static constexpr int kCalmFrames = 11;
 
-  // Call before each frame. While no witch is being played, it replaces the presses that choose by taps.
+  // Call before each frame. While something can be tapped, it replaces the presses that choose by taps.
   void steer(World& world, std::vector<InputEvent>& events);
 
   // Nothing while the player uses a pointer.

@@ -3,6 +3,8 @@
 namespace thistlewick {
 namespace {
 
+constexpr int kPageDepth = -100000;
+
 struct Names : NameList {
   KindId pause_button = kind("menu_button_o");
 };
@@ -16,6 +18,18 @@ void open_message(World& world, Instance& page) {
 void close_message(World& world, Instance& page) {
   release_witch(world);
   world.destroy(page);
+}
+
+// A page stands in the room but is drawn on the GUI layer, where no spark or foreground plant covers its
+// words.
+KindBuilder define_page(CatalogueBuilder& builder, const MessagePage& page) {
+  return builder.define(page.kind)
+      .sprite(page.sprite)
+      .depth(kPageDepth)
+      .on_draw([](World&, Instance&, Canvas&) {})
+      .on_draw_gui([](World& world, Instance& self, Canvas& canvas) {
+        canvas.sprite(self.sprite(), self.whole_frame(), self.position() - world.view.top_left());
+      });
 }
 
 }  // namespace
@@ -36,13 +50,13 @@ void bring_into_view(const World& world, Instance& page) {
 
 KindBuilder define_message(CatalogueBuilder& builder, std::span<const MessagePage> pages) {
   builder.resolve<Names>();
-  KindBuilder page = builder.define(pages.front().kind).sprite(pages.front().sprite).depth(kPageDepth);
+  KindBuilder page = define_page(builder, pages.front());
   page.on_create(open_message);
   for (const MessagePage& next : pages.subspan(1)) {
     page.on_tap([next_kind = builder.kind(next.kind)](World& world, Instance& self) {
       world.change_kind_without_create(self, next_kind);
     });
-    page = builder.define(next.kind).sprite(next.sprite).depth(kPageDepth);
+    page = define_page(builder, next);
   }
   return page.on_tap(close_message);
 }

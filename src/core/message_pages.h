@@ -6,8 +6,6 @@
 
 namespace thistlewick {
 
-inline constexpr int kPageDepth = -100000;
-
 struct MessagePage {
   const char* kind;
   const char* sprite;

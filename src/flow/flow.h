@@ -23,4 +23,7 @@ void define_village_life(CatalogueBuilder& builder);
 // Opens the consent dialog over the room.
 void ask_for_consent(World& world);
 
+// Until it has landed it takes no tap.
+bool is_play_button_flying_in(const World& world);
+
 }  // namespace thistlewick

@@ -27,8 +27,8 @@ struct Level {
 
 // One of the nine worlds on the maps.
 struct Land {
-  const char* folder =
-      nullptr;  // of its levels; also the name of its level select's and loading room's files
+  // Of its levels. Also the name of its level select's and loading room's files.
+  const char* folder = nullptr;
   int select_room = 0;
   int map_room = 0;
   std::span<const Level> levels;

@@ -13,6 +13,10 @@ constexpr double kFlyInSpeed = 6;
 constexpr double kMarkSpeed = 3;
 constexpr int kMarkPath = 24;
 
+struct Names : NameList {
+  KindId flying_play_button = kind("start2_o");
+};
+
 // It arrives with the speed that it had, and keeps it until the sway next turns. The sway never touches a
 // vertical speed, so the room must let it fly in level.
 void define_fly_in(CatalogueBuilder& builder, const Name& name, const Name& sprite, const Name& mark,
@@ -98,7 +102,12 @@ void define_toggle(CatalogueBuilder& builder, const Toggle& toggle) {
 
 }  // namespace
 
+bool is_play_button_flying_in(const World& world) {
+  return world.exists(world.names<Names>().flying_play_button);
+}
+
 void define_title_menu(CatalogueBuilder& builder) {
+  builder.resolve<Names>();
   define_start_and_exit(builder);
   define_swaying_logo(builder);
   for (const Toggle& toggle : kToggles) define_toggle(builder, toggle);

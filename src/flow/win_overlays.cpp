@@ -54,8 +54,9 @@ struct WinOverlay {
 void celebrate(World& world, const Instance& self, const WinOverlay& overlay) {
   GameState& state = game_state(world);
   world.stop_all_sounds();
-  if (overlay.shows_advert && state.ads == 1)
+  if (overlay.shows_advert && state.ads == 1) {
     world.create(world.names<Names>().interstitial, self.position());
+  }
   start_music(world, world.names<Names>().win_music, kLowPriority);
   if (overlay.opens) state.open(*overlay.opens);
   savegame_save(world);

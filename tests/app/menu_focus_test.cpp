@@ -1,5 +1,6 @@
 #include "app/menu_focus.h"
 
+#include "core/menu_rooms.h"
 #include "rig.h"
 
 namespace thistlewick {
@@ -83,6 +84,39 @@ TEST_F(MenuFocusTest, APointerHidesTheHighlightAndTheNextKeyOnlyShowsIt) {
   press(key::kSpace);
   EXPECT_EQ(focus.highlight(), before);
   EXPECT_TRUE(rig.has("oPause"));
+}
+
+TEST_F(MenuFocusTest, APageLeftStandingByThePauseTakesEnterButNotHerOtherKeys) {
+  rig.create("tut_jump_o", rig.witch().position());
+  press('P');
+  press('P');
+  wait();
+  ASSERT_TRUE(rig.has("oPlayer"));
+  press(key::kSpace);
+  EXPECT_TRUE(rig.has("shoot_obj"));
+  EXPECT_TRUE(rig.has("tut_jump_o"));
+  press(key::kEnter);
+  EXPECT_FALSE(rig.has("tut_jump_o"));
+  EXPECT_FALSE(rig.has("oPause"));
+}
+
+TEST_F(MenuFocusTest, EnterAgainAndAgainLeadsFromTheTitleToPlayAndNothingElse) {
+  rig.world.go_to_room(rooms::intro);
+  for (int round = 0; round < 100 && rig.world.room().number != rooms::epsiodesel; ++round) {
+    press(key::kEnter);
+    ASSERT_EQ(rig.state().lowhigh, 0);
+    ASSERT_FALSE(rig.world.has_ended());
+  }
+  EXPECT_EQ(rig.world.room().number, rooms::epsiodesel);
+}
+
+TEST_F(MenuFocusTest, ALevelSelectOffersItsFirstLevelAndNotItsBoss) {
+  for (const auto& [room, button] :
+       {std::pair(rooms::level_select_GL, "lvl1_1_SO"), {rooms::level_select_Fire, "toFireworld1"}}) {
+    rig.world.go_to_room(room);
+    wait();
+    EXPECT_EQ(focus.highlight(), rig.first(button).bbox());
+  }
 }
 
 }  // namespace

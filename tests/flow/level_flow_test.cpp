@@ -37,8 +37,9 @@ TEST(LevelFlow, TheRoomsHaveTheirNumbers) {
       EXPECT_EQ(level.room, run.first_room + index++ * run.step) << level.button;
     }
   }
-  for (int room = 0; room <= rooms::room7; ++room)
+  for (int room = 0; room <= rooms::room7; ++room) {
     EXPECT_NE(game_catalogue()->find_room(room), nullptr) << room;
+  }
   for (const auto& [name, room] :
        {std::pair("volcano1", 164), {"fireland2", 165}, {"room7", 172}, {"SelLW1", 7}}) {
     EXPECT_EQ(game_catalogue()->find_room(name), game_catalogue()->find_room(room)) << name;
