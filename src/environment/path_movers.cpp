@@ -45,11 +45,12 @@ struct Dress {
 
 constexpr const char* kPlainDress = "plank_mover_s";
 constexpr Dress kDresses[] = {
-    {"meadow", "turf_mover_s"},      {"cave", "rock_mover_s"},       {"castle", "castle_mover_s"},
-    {"ramparts", "castle_mover_s"},  {"snow", "ice_mover_s"},        {"icecave", "ice_mover_s"},
-    {"desert", "sandstone_mover_s"}, {"pyramid", "pyramid_mover_s"}, {"graveyard", "tomb_mover_s"},
-    {"lostworld", "fossil_mover_s"}, {"outpost", "deck_mover_s"},    {"canyon", "canyon_mover_s"},
-    {"firelands", "basalt_mover_s"},
+    {"meadow", "turf_mover_s"},     {"cave", "rock_mover_s"},        {"castle", "castle_mover_s"},
+    {"ramparts", "castle_mover_s"}, {"dungeon", "castle_mover_s"},   {"timberhall", "castle_mover_s"},
+    {"snow", "ice_mover_s"},        {"snowmorning", "ice_mover_s"},  {"snownight", "ice_mover_s"},
+    {"icecave", "ice_mover_s"},     {"desert", "sandstone_mover_s"}, {"pyramid", "pyramid_mover_s"},
+    {"graveyard", "tomb_mover_s"},  {"lostworld", "fossil_mover_s"}, {"outpost", "deck_mover_s"},
+    {"canyon", "canyon_mover_s"},   {"firelands", "basalt_mover_s"},
 };
 
 using Wardrobe = std::map<std::string, SpriteId>;
