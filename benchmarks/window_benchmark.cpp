@@ -63,11 +63,14 @@ void WindowCopyingOnePicture(benchmark::State& state) {
   constexpr int kFrames = 260;
   if (needs_display(state)) return;
   const Catalogue& catalogue = *game_catalogue();
-  Window window(catalogue, find_assets());
+  Window window;
+  Renderer renderer = window.make_renderer(catalogue, find_assets());
   DrawList picture;
   Canvas(catalogue, &picture, kScreen)
       .sprite(catalogue.find_sprite("meadow_sky"), 0, {}, {.blend = Blend::kOpaque});
-  for ([[maybe_unused]] auto _ : state) measure(state, kFrames, [&](int) { window.show({}, {&picture}); });
+  for ([[maybe_unused]] auto _ : state) {
+    measure(state, kFrames, [&](int) { window.show(renderer, {}, {&picture}); });
+  }
 }
 BENCHMARK(WindowCopyingOnePicture)->Iterations(1)->Unit(benchmark::kSecond);
 

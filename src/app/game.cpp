@@ -15,8 +15,12 @@ namespace fs = std::filesystem;
 
 fs::path find_assets() {
   const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path();
+  const fs::path built = beside / "assets";
   const fs::path installed = beside.parent_path() / "share" / "thistlewick";
-  return !exists(beside / "assets") && exists(installed) ? installed : beside / "assets";
+  if (exists(built)) return built;
+  if (exists(installed)) return installed;
+  throw std::runtime_error("the game's files are neither in " + built.string() + " nor in " +
+                           installed.string());
 }
 
 Catalogue load_catalogue(const fs::path& assets) {

@@ -23,8 +23,11 @@ bool dismisses_message(const InputEvent& event) {
 
 }  // namespace
 
-GameWindow::GameWindow(const Catalogue& catalogue, const std::filesystem::path& assets)
-    : catalogue_(catalogue), window_(catalogue, assets), speakers_(catalogue.sounds()) {}
+GameWindow::GameWindow(const Catalogue& catalogue, const std::filesystem::path& assets,
+                       std::unique_ptr<Window> window)
+    : catalogue_(catalogue),
+      window_(std::move(window)),
+      renderer_(window_->make_renderer(catalogue, assets)) {}
 
 void GameWindow::run(World& world) {
   FramePacer pacer(FramePacer::Clock::now());
@@ -42,17 +45,26 @@ void GameWindow::play_frame(World& world, std::span<const InputEvent> scripted) 
   focus_.steer(world, events);
   events.insert(events.end(), scripted.begin(), scripted.end());
   world.frame(events);
-  speakers_.play(world.sounds());
   show(world);
+  open_sound_and_gamepads_once();
+  speakers_->play(world.sounds());
 }
 
 std::vector<InputEvent> GameWindow::poll() {
-  std::vector<InputEvent> events = devices_.poll(window_.size());
+  std::vector<InputEvent> events = devices_.poll(window_->size());
   if (std::ranges::count(events, Type::kPicturesLost, &InputEvent::type) > 0) {
-    window_.drop_textures();
+    window_->drop_stage();
+    renderer_.drop_textures();
     room_loaded_ = nullptr;
   }
   return events;
+}
+
+// Looking for them can take longer than all the rest of the launch, so it waits for the first picture.
+void GameWindow::open_sound_and_gamepads_once() {
+  if (speakers_) return;
+  speakers_ = std::make_unique<Speakers>(catalogue_.sounds());
+  devices_.listen_for_gamepads();
 }
 
 // All the art would not fit in memory, and loading some in mid-level would be felt. So it is swapped as a
@@ -61,7 +73,7 @@ void GameWindow::load_art(World& world) {
   if (room_loaded_ == &world.room() && texture_flushes_ == world.display.texture_flushes) return;
   room_loaded_ = &world.room();
   texture_flushes_ = world.display.texture_flushes;
-  window_.renderer().keep_only(pages_for(world));
+  renderer_.keep_only(pages_for(world));
 }
 
 void GameWindow::show(const World& world) {
@@ -72,7 +84,7 @@ void GameWindow::show(const World& world) {
     --message_frames_left_;
     draw_message_box(canvas, core_names(world).small_font, message_, kPassingMessageAt);
   }
-  window_.show(world.display, {&world.picture(), &overlay_});
+  window_->show(renderer_, world.display, {&world.picture(), &overlay_});
 }
 
 void GameWindow::show_message_and_wait(const std::string& text) {
@@ -85,7 +97,8 @@ void GameWindow::show_message_and_wait(const std::string& text) {
 
   FramePacer pacer(FramePacer::Clock::now());
   while (std::ranges::none_of(poll(), dismisses_message) && !devices_.asked_to_quit()) {
-    window_.show({}, {&picture});
+    window_->show(renderer_, {}, {&picture});
+    open_sound_and_gamepads_once();
     std::this_thread::sleep_until(pacer.next_frame_due(FramePacer::Clock::now(), World::kDefaultFrameRate));
   }
   missed_input_ = true;

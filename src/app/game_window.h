@@ -10,7 +10,8 @@ namespace thistlewick {
 // Runs a world in a window, with sound and real devices, and is the desktop that the world talks to.
 class GameWindow : public Desktop {
  public:
-  GameWindow(const Catalogue& catalogue, const std::filesystem::path& assets);
+  GameWindow(const Catalogue& catalogue, const std::filesystem::path& assets,
+             std::unique_ptr<Window> window = std::make_unique<Window>());
 
   // Until the game ends or the window is closed.
   void run(World& world);
@@ -23,13 +24,15 @@ class GameWindow : public Desktop {
 
  private:
   std::vector<InputEvent> poll();
+  void open_sound_and_gamepads_once();
   void load_art(World& world);
   void show(const World& world);
 
   const Catalogue& catalogue_;
-  Window window_;
+  std::unique_ptr<Window> window_;
+  Renderer renderer_;
   Devices devices_;
-  Speakers speakers_;
+  std::unique_ptr<Speakers> speakers_;
   MenuFocus focus_;
   DrawList overlay_;
   std::string message_;

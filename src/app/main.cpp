@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <future>
 #include <iostream>
 #include <random>
 
@@ -18,11 +19,29 @@ Gamepad:  stick or d-pad runs, A jumps, B sprints, X casts, Start pauses, Back g
 In menus, tap or click, or move the highlight and press Enter, space or A.
 Progress is kept in the file "savegame" in the working folder.)";
 
+struct LoadedGame {
+  std::shared_ptr<const Catalogue> catalogue;
+  int first_room;
+};
+
+LoadedGame load_game(const std::filesystem::path& assets, const std::string& room) {
+  const auto catalogue = std::make_shared<Catalogue>(load_catalogue(assets));
+  return {catalogue, choose_room(*catalogue, room)};
+}
+
 void play(const std::string& room) {
   const std::filesystem::path assets = find_assets();
-  const auto catalogue = std::make_shared<Catalogue>(load_catalogue(assets));
-  const int first_room = choose_room(*catalogue, room);
-  const auto window = std::make_shared<GameWindow>(*catalogue, assets);
+  // The game is read while the graphics driver starts, which takes longer.
+  std::future<LoadedGame> loading = std::async(std::launch::async, load_game, assets, room);
+  std::unique_ptr<Window> bare_window;
+  try {
+    bare_window = std::make_unique<Window>();
+  } catch (const std::exception&) {
+    loading.get();  // A mistake in a room is worth hearing of even where there is no display.
+    throw;
+  }
+  const auto [catalogue, first_room] = loading.get();
+  const auto window = std::make_shared<GameWindow>(*catalogue, assets, std::move(bare_window));
   const Services services = {.storage = std::make_shared<FolderStorage>("."),
                              .desktop = window,
                              .adverts = std::make_shared<LocalAdverts>(*catalogue)};

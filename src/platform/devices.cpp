@@ -103,9 +103,10 @@ void Devices::translate(const SDL_Event& event, Vec2 window_size, std::vector<In
       out.push_back({Type::kPicturesLost});
       break;
     default:
-      if (const std::optional<InputEvent> pointer = pointer_event(event, window_size))
+      if (const std::optional<InputEvent> pointer = pointer_event(event, window_size)) {
         out.push_back(*pointer);
-      gamepad_.translate(event, out);
+      }
+      if (gamepad_) gamepad_->translate(event, out);
   }
 }
 

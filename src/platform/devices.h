@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/gamepad.h"
 
 namespace thistlewick {
@@ -7,6 +9,7 @@ namespace thistlewick {
 // The keyboard, the mouse, the touch screen and the gamepad, as the events that the world takes.
 class Devices {
  public:
+  void listen_for_gamepads() { gamepad_.emplace(); }
   // All that has happened since the last call.
   std::vector<InputEvent> poll(Vec2 window_size);
   bool asked_to_quit() const { return asked_to_quit_; }
@@ -14,7 +17,7 @@ class Devices {
  private:
   void translate(const SDL_Event& event, Vec2 window_size, std::vector<InputEvent>& out);
 
-  Gamepad gamepad_;
+  std::optional<Gamepad> gamepad_;
   bool asked_to_quit_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <iostream>
 
@@ -51,6 +52,11 @@ void report(const std::filesystem::path& path, const char* problem) {
 }
 
 }  // namespace
+
+FolderStorage::FolderStorage(std::filesystem::path folder) : folder_(std::move(folder)) {
+  // A limit on the size of files should fail a save as a full disk does, and not end the game.
+  std::signal(SIGXFSZ, SIG_IGN);
+}
 
 Storage::Reading FolderStorage::read(const std::string& file) {
   const OpenFile source(folder_ / file, O_RDONLY);

@@ -9,7 +9,7 @@ namespace thistlewick {
 // Files in a folder. Whatever fails is told in one line on standard error.
 class FolderStorage : public Storage {
  public:
-  explicit FolderStorage(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  explicit FolderStorage(std::filesystem::path folder);
 
   Reading read(const std::string& file) override;
   void replace(const std::string& file, const std::string& bytes) override;

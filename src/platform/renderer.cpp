@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "engine/file_error.h"
+#include "platform/hushed_libraries.h"
 
 namespace thistlewick {
 namespace {
@@ -35,6 +36,7 @@ Renderer::Renderer(SDL_Renderer* target, const Catalogue& catalogue, const std::
 SDL_Texture* Renderer::texture(uint16_t page) {
   if (!textures_[page]) {
     const std::filesystem::path file = art_ / catalogue_.pages()[page].file;
+    const HushedLibraries hush;
     textures_[page].reset(IMG_LoadTexture(target_, file.c_str()));
     if (!textures_[page]) throw FileError(file.string(), "cannot be read");
     SDL_SetTextureScaleMode(textures_[page].get(), scale_mode_);

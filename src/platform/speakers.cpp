@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/file_error.h"
+#include "platform/hushed_libraries.h"
 
 namespace thistlewick {
 namespace {
@@ -25,6 +26,7 @@ Recording* loaded(Recording* recording, const Sound& sound) {
 }  // namespace
 
 Speakers::Device::Device() {
+  const HushedLibraries hush;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   is_open = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
   if (!is_open) SDL_QuitSubSystem(SDL_INIT_AUDIO);

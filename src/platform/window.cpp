@@ -37,14 +37,17 @@ Window::Video::Video() {
 
 Window::Video::~Video() { SDL_Quit(); }
 
-Window::Window(const Catalogue& catalogue, const std::filesystem::path& assets)
+Window::Window()
     : window_(made(SDL_CreateWindow("Thistlewick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
-                                    kHeight, SDL_WINDOW_RESIZABLE))),
-      target_(made(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE))),
-      renderer_(target_.get(), catalogue, assets) {
+                                    kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN))),
+      target_(made(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE))) {
   SDL_SetWindowMinimumSize(window_.get(), kWidth / 4, kHeight / 4);
   // The game takes no text, and an input method would keep keys from it.
   SDL_StopTextInput();
+}
+
+Renderer Window::make_renderer(const Catalogue& catalogue, const std::filesystem::path& assets) {
+  return {target_.get(), catalogue, assets};
 }
 
 Vec2 Window::size() const {
@@ -54,7 +57,8 @@ Vec2 Window::size() const {
   return {static_cast<double>(width), static_cast<double>(height)};
 }
 
-void Window::show(const Display& display, std::initializer_list<const DrawList*> lists) {
+void Window::show(Renderer& renderer, const Display& display, std::initializer_list<const DrawList*> lists) {
+  if (!std::exchange(has_appeared_, true)) SDL_ShowWindow(window_.get());
   resize_if_asked(display);
   if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0) return;
 
@@ -62,8 +66,8 @@ void Window::show(const Display& display, std::initializer_list<const DrawList*>
   const bool is_scaled = size() != kScreen.size();
   if (is_scaled) SDL_SetRenderTarget(target_.get(), stage());
   clear(kBlack);
-  renderer_.set_smooth(display.smooth_textures);
-  for (const DrawList* list : lists) renderer_.draw(*list);
+  renderer.set_smooth(display.smooth_textures);
+  for (const DrawList* list : lists) renderer.draw(*list);
   if (is_scaled) {
     SDL_SetRenderTarget(target_.get(), nullptr);
     clear(display.border);
@@ -71,11 +75,6 @@ void Window::show(const Display& display, std::initializer_list<const DrawList*>
     SDL_RenderCopy(target_.get(), stage(), nullptr, &place);
   }
   SDL_RenderPresent(target_.get());
-}
-
-void Window::drop_textures() {
-  stage_.reset();
-  renderer_.drop_textures();
 }
 
 void Window::resize_if_asked(const Display& display) {

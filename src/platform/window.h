@@ -14,15 +14,16 @@ Box letterbox(Vec2 window_size);
 
 class Window {
  public:
-  // Throws, with one line, if there is no display.
-  Window(const Catalogue& catalogue, const std::filesystem::path& assets);
+  // Throws, with one line, if there is no display. It stays hidden until it has something to show.
+  Window();
 
+  // One that draws in this window, and must not outlive it.
+  Renderer make_renderer(const Catalogue& catalogue, const std::filesystem::path& assets);
   // Draws the lists one over the other.
-  void show(const Display& display, std::initializer_list<const DrawList*> lists);
+  void show(Renderer& renderer, const Display& display, std::initializer_list<const DrawList*> lists);
   Vec2 size() const;
-  Renderer& renderer() { return renderer_; }
   // For when the graphics driver has thrown its textures away.
-  void drop_textures();
+  void drop_stage() { stage_.reset(); }
 
  private:
   struct Video {
@@ -45,7 +46,7 @@ class Window {
   std::unique_ptr<SDL_Window, Destroy> window_;
   std::unique_ptr<SDL_Renderer, Destroy> target_;
   std::unique_ptr<SDL_Texture, Destroy> stage_;
-  Renderer renderer_;
+  bool has_appeared_ = false;
   std::optional<Vec2> size_asked_;
 };
 

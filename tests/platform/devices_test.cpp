@@ -8,6 +8,8 @@ namespace {
 
 class DevicesTest : public testing::Test {
  protected:
+  DevicesTest() { devices.listen_for_gamepads(); }
+
   void play(int frames = 1, Vec2 window_size = kScreen.size()) {
     for (int frame = 0; frame < frames; ++frame) {
       for (const InputEvent& event : devices.poll(window_size)) rig.send(event);
