@@ -17,4 +17,11 @@ foreach(source IN LISTS audio_sources)
   list(APPEND baked_audio ${baked})
 endforeach()
 
+# The game takes every file that it finds there, so a sound must not outlive its source.
+file(GLOB_RECURSE orphans ${THISTLEWICK_ASSETS}/audio/*.ogg)
+list(REMOVE_ITEM orphans ${baked_audio})
+if(orphans)
+  file(REMOVE ${orphans})
+endif()
+
 add_custom_target(audio ALL DEPENDS ${baked_audio})

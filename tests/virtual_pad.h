@@ -14,8 +14,9 @@ class VirtualPad {
   VirtualPad& operator=(const VirtualPad&) = delete;
   ~VirtualPad() {
     for (int index = SDL_NumJoysticks() - 1; index >= 0; --index) {
-      if (SDL_JoystickGetDeviceInstanceID(index) == SDL_JoystickInstanceID(joystick_))
+      if (SDL_JoystickGetDeviceInstanceID(index) == SDL_JoystickInstanceID(joystick_)) {
         SDL_JoystickDetachVirtual(index);
+      }
     }
     SDL_JoystickClose(joystick_);
   }

@@ -26,9 +26,6 @@ bool chooses(const InputEvent& event) {
          (event.type == Type::kPadDown && event.code == static_cast<int>(PadButton::kFace1));
 }
 
-// The touch buttons stay on the screen under pages and overlays, whose own buttons are numeric-pad keys.
-bool is_touch_button(const TapTarget& target) { return target.key != 0 && target.key < key::numpad(0); }
-
 // The highlight starts on the button that lets play go on, or else on the largest.
 std::pair<int, double> prominence(const TapTarget& target) {
   constexpr int kResume = key::numpad(9);
@@ -51,6 +48,8 @@ void draw_corners(Canvas& canvas, const Box& around, Colour colour, double thick
 }
 
 }  // namespace
+
+bool is_touch_button(const TapTarget& target) { return target.key != 0 && target.key < key::numpad(0); }
 
 void MenuFocus::steer(World& world, std::vector<InputEvent>& events) {
   // An eager Enter would otherwise flip a setting, or quit.

@@ -7,6 +7,9 @@
 
 namespace thistlewick {
 
+// The touch buttons stay on the screen under pages and overlays, whose own buttons are numeric-pad keys.
+bool is_touch_button(const TapTarget& target);
+
 // Menus, overlays and message pages are worked by taps. For players without a pointer, a highlight moves
 // between the things that can be tapped, and Enter, space or the pad's first button taps where it stands.
 class MenuFocus {

@@ -28,8 +28,9 @@ class OpenFile {
   bool read_all(std::string& bytes) const {
     std::array<char, 4096> block{};
     ssize_t count = 0;
-    while ((count = ::read(descriptor_, block.data(), block.size())) > 0)
+    while ((count = ::read(descriptor_, block.data(), block.size())) > 0) {
       bytes.append(block.data(), static_cast<size_t>(count));
+    }
     return count == 0;
   }
 

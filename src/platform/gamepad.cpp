@@ -38,8 +38,9 @@ void translate_button(int from, bool down, std::vector<InputEvent>& out) {
     if (binding.from == from) out.push_back(pad_event(binding.button, down));
   }
   for (const KeyBinding& binding : kKeys) {
-    if (binding.from == from)
+    if (binding.from == from) {
       out.push_back({.type = down ? Type::kKeyDown : Type::kKeyUp, .code = binding.key});
+    }
   }
 }
 

@@ -77,8 +77,9 @@ Colour Photo::colour_at(Vec2 point) const {
 void Photo::save(const std::filesystem::path& png) const {
   const Surface opaque(SDL_ConvertSurfaceFormat(surfaces_->picture.get(), SDL_PIXELFORMAT_RGB24, 0),
                        SDL_FreeSurface);
-  if (!opaque || IMG_SavePNG(opaque.get(), png.c_str()) != 0)
+  if (!opaque || IMG_SavePNG(opaque.get(), png.c_str()) != 0) {
     throw FileError(png.string(), "cannot be written");
+  }
 }
 
 }  // namespace thistlewick

@@ -78,5 +78,16 @@ TEST_F(Tools, TheBakePosesTrimsAndListsEachFrame) {
       "atlas dot\npage 0.png 4 6\nsprite dot_s 0 0 14 6 1\ncel 0 0 0 4 6 0 0 0\ncel 0 0 0 4 6 10 0 0\n");
 }
 
+TEST_F(Tools, TheBakeRemovesTheAtlasOfADrawingThatIsGoneAndNothingElse) {
+  write("gone.svg", "<svg/>");
+  create_directories(folder.path() / "baked/letters");
+  ASSERT_EQ(run("bake . baked").status, 0);
+  ASSERT_TRUE(exists(folder.path() / "baked/gone"));
+  remove(folder.path() / "gone.svg");
+  ASSERT_EQ(run("bake . baked").status, 0);
+  EXPECT_FALSE(exists(folder.path() / "baked/gone"));
+  EXPECT_TRUE(exists(folder.path() / "baked/letters"));
+}
+
 }  // namespace
 }  // namespace thistlewick

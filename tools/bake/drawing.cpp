@@ -75,9 +75,10 @@ std::string with_links_resolved(const std::filesystem::path& path) {
   if (const size_t start = text.find(kImport); start != std::string::npos) {
     const size_t name = start + kImport.size();
     const size_t end = text.find(");", name);
-    if (end == std::string::npos)
+    if (end == std::string::npos) {
       throw FileError(path.string(), line_at(text, static_cast<std::ptrdiff_t>(start)),
                       "the import has no end");
+    }
     std::string sheet = read_whole_file(path.parent_path() / text.substr(name, end - name));
     std::erase(sheet, '\n');
     text.replace(start, end + 2 - start, sheet);
@@ -168,8 +169,8 @@ SpriteRecipe Drawing::read_recipe(pugi::xml_node element) const {
   }
 
   recipe.shape = numbers(element, "polygon", 0);
-  if (!recipe.shape.empty() &&
-      (recipe.shape.size() < 6 || recipe.shape.size() > 16 || recipe.shape.size() % 2)) {
+  const size_t corners = recipe.shape.size() / 2;
+  if (!recipe.shape.empty() && (corners < 3 || corners > 8 || recipe.shape.size() % 2 != 0)) {
     fail(element, "polygon needs from three to eight corners");
   }
   if (const std::vector<double> box = numbers(element, "box", 4); !box.empty()) {
@@ -240,10 +241,11 @@ void Drawing::animate(pugi::xml_node stage, pugi::xml_node sprite, Moment moment
     if (parts.empty()) fail(asker, "there is no part \"" + std::string(name) + "\"");
     return parts;
   };
-  for (const char* list : {"with", "without"}) {
+  for (const auto& [list, visible] : {std::pair("with", true), std::pair("without", false)}) {
     for (const std::string_view name : split_words(sprite.attribute(list).value())) {
-      for (const pugi::xml_node part : needed_parts(sprite, name))
-        set_visible(part, list == std::string("with"));
+      for (const pugi::xml_node part : needed_parts(sprite, name)) {
+        set_visible(part, visible);
+      }
     }
   }
   // A shared motion may name parts that this creature lacks. The sprite's own keys may not.

@@ -52,10 +52,16 @@ std::string bake_if_changed(const Job& job, const fs::path& output, size_t progr
   return read_whole_file(list);
 }
 
+bool is_atlas(const fs::path& folder) {
+  const auto is_list = [](const fs::directory_entry& entry) { return entry.path().extension() == ".list"; };
+  return is_directory(folder) && std::ranges::any_of(fs::directory_iterator(folder), is_list);
+}
+
+// Whatever else lies in the output folder is someone's own.
 void remove_orphans(const fs::path& output, const std::vector<Job>& jobs) {
   for (const fs::directory_entry& entry : fs::directory_iterator(output)) {
     const bool wanted = std::ranges::count(jobs, entry.path().filename().string(), &Job::name) > 0;
-    if (entry.is_directory() && !wanted) remove_all(entry.path());
+    if (!wanted && is_atlas(entry.path())) remove_all(entry.path());
   }
 }
 

@@ -1,5 +1,6 @@
 #include "playtest/dead_ends.h"
 
+#include "app/menu_focus.h"
 #include "core/core.h"
 #include "core/transition.h"
 #include "flow/level_table.h"
@@ -11,12 +12,7 @@ namespace {
 // Longer than any loading room.
 constexpr int kPatience = 300;
 
-bool has_something_to_tap(World& world) {
-  return std::ranges::any_of(world.tap_targets(), [](const TapTarget& target) {
-    const bool steers_or_pauses = target.key != 0 && target.key < key::numpad(0);
-    return !steers_or_pauses;
-  });
-}
+bool has_something_to_tap(World& world) { return !std::ranges::all_of(world.tap_targets(), is_touch_button); }
 
 // A workshop room may well be only for looking at.
 bool must_lead_on(const Room& room) { return room.number <= rooms::room7; }
@@ -42,12 +38,14 @@ std::optional<std::string> DeadEndWatch::look_at(World& world) {
 
   const bool is_idle = witch == nullptr && must_lead_on(room) && !has_something_to_tap(world);
   if (outlasts_patience(frames_with_nothing_to_do_, is_idle)) return dead_end("no witch and nothing to tap");
-  if (outlasts_patience(frames_of_wipe_, is_transition_running(world)))
+  if (outlasts_patience(frames_of_wipe_, is_transition_running(world))) {
     return dead_end("a wipe that never ends");
+  }
   const bool is_in_terrain =
       witch != nullptr && must_lead_on(room) && world.touching(*witch, core_names(world).solid) != nullptr;
-  if (outlasts_patience(frames_in_terrain_, is_in_terrain))
+  if (outlasts_patience(frames_in_terrain_, is_in_terrain)) {
     return dead_end("the witch is held inside terrain");
+  }
   return std::nullopt;
 }
 

@@ -59,8 +59,9 @@ Footholds::Footholds(const World& world)
       gravity_(gravity_in(world)) {
   for (int cell = 0; cell < cell_count(); ++cell) {
     const int column = cell % columns_;
-    if (cell < columns_ || column == 0 || column == columns_ - 1)
+    if (cell < columns_ || column == 0 || column == columns_ - 1) {
       marks_[static_cast<size_t>(cell)] = kBlocked;
+    }
     if (cell >= cell_count() - columns_) marks_[static_cast<size_t>(cell)] |= kDeadly;
   }
   World idle = without_witch(world);
@@ -128,8 +129,9 @@ void Footholds::mark_fixtures(World& world) {
         mark_top({box.left - kColumnWidth, y, box.right + kColumnWidth, y}, kFleeting);
       }
     }
-    if (instance.is_a(names.wall))
+    if (instance.is_a(names.wall)) {
       mark({box.left - kArmsLength, box.top, box.right + kArmsLength, box.bottom}, kGrip);
+    }
   });
 }
 
@@ -171,8 +173,9 @@ void Footholds::mark_platforms(World& world) {
   }
   for (size_t i = 0; i < platforms.size(); ++i) {
     const Instance* platform = world.find(platforms[i]);
-    if (platform != nullptr && places_seen[i] == 1 && platform->is_a(names.solid))
+    if (platform != nullptr && places_seen[i] == 1 && platform->is_a(names.solid)) {
       mark(last_seen[i], kObstacle);
+    }
   }
 }
 

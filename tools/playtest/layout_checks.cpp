@@ -56,8 +56,9 @@ const char* mishap_of(World& world, const Instance& creature, const Box& beat) {
   constexpr double kWidestTurn = 128;
   const Box box = creature.bbox();
   if (creature.gravity > 0 && box.bottom > beat.bottom + kDeepestDip) return " falls off its floor at ";
-  if (box.right < beat.left - kWidestTurn || box.left > beat.right + kWidestTurn)
+  if (box.right < beat.left - kWidestTurn || box.left > beat.right + kWidestTurn) {
     return " leaves its beat at ";
+  }
   if (creature.gravity > 0 && is_in_bedrock(world, core_of(creature))) return " walks into the terrain at ";
   return nullptr;
 }
@@ -148,8 +149,9 @@ void check_nowhere_strands_her(World world, const std::vector<Vec2>& known_footh
     const Vec2 place = footholds.position_of(cell);
     const bool is_in_a_pool = world.first_in(Box::between(place, place).grown(40), liquid) != nullptr;
     if (effort[static_cast<size_t>(cell)] != Reach::kNever || is_in_a_pool) continue;
-    if (std::exchange(last_stranded, cell) != cell - 1)
+    if (std::exchange(last_stranded, cell) != cell - 1) {
       faults.push_back("from " + in_words(place) + " she cannot get to the exit");
+    }
   }
 }
 
@@ -164,11 +166,13 @@ void check_patrols(const World& start, Faults& faults) {
     std::erase_if(patrols, [&](const Patrol& patrol) {
       const Instance* creature = world.find(patrol.creature);
       // One that a trap has killed may fall where it likes.
-      if (creature == nullptr || !world.catalogue().kind(creature->kind()).touch_partners.contains(marker))
+      if (creature == nullptr || !world.catalogue().kind(creature->kind()).touch_partners.contains(marker)) {
         return false;
+      }
       const char* mishap = mishap_of(world, *creature, patrol.beat);
-      if (mishap != nullptr)
+      if (mishap != nullptr) {
         faults.push_back(patrol.name_and_place + mishap + in_words(creature->position()));
+      }
       return mishap != nullptr;
     });
   }

@@ -30,8 +30,9 @@ Standard standard_of(int room) {
     if (level == land.levels.end()) continue;
     const auto index = static_cast<size_t>(level - land.levels.begin());
     if (index == kBossLevel) standard = kBossRoom;
-    if (&land == &all_lands().front() && index < 2)
+    if (&land == &all_lands().front() && index < 2) {
       standard = {.least_travel = kLeastFirstTravel, .needs_skill = false};
+    }
     standard.door = level->door;
   }
   return standard;
@@ -39,8 +40,9 @@ Standard standard_of(int room) {
 
 void check_exits(World world, const Standard& standard, Faults& faults) {
   const std::vector<Handle> exits = find_exits(world);
-  if (exits.empty())
+  if (exits.empty()) {
     faults.push_back(std::string("there is no ") + (standard.door != nullptr ? standard.door : "exit door"));
+  }
   for (const Handle exit : exits) {
     const Instance& door = *world.find(exit);
     const std::string& name = world.catalogue().kind(door.kind()).name;

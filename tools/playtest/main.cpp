@@ -6,6 +6,7 @@
 #include "app/game.h"
 #include "core/core.h"
 #include "core/game_state.h"
+#include "core/menu_rooms.h"
 #include "engine/file_error.h"
 #include "flow/local_adverts.h"
 #include "platform/folder_storage.h"
@@ -45,8 +46,9 @@ void apply_setting(World& world, const std::string& setting) {
   const size_t equals = std::min(setting.find('='), setting.size());
   double* field = game_state(world).field(setting.substr(0, equals));
   const std::optional<double> value = parse_number(setting.substr(std::min(equals + 1, setting.size())));
-  if (field == nullptr || !value)
+  if (field == nullptr || !value) {
     throw std::runtime_error("--set " + setting + ": not FIELD=NUMBER for a field of the state");
+  }
   *field = *value;
 }
 
@@ -61,9 +63,9 @@ World start(const Arguments& arguments) {
   World world = prepare_game(catalogue, services, arguments.seed, room);
   for (const std::string& setting : arguments.settings) apply_setting(world, setting);
   world.start(room);
-  // The first room has just put the defaults back.
-  for (const std::string& setting : arguments.settings) {
-    if (room == 0) apply_setting(world, setting);
+  if (room == rooms::creditintroBKG) {
+    // The splash has just put the defaults back.
+    for (const std::string& setting : arguments.settings) apply_setting(world, setting);
   }
   return world;
 }
@@ -120,11 +122,12 @@ void probe(const Arguments& arguments) {
   bool is_fair = true;
   for (World& world : starts) {
     SolverOptions options = arguments.solver;
-    options.has_slow_hands = &world == &starts.front();
-    options.heeds_waypoints = &world == &starts.front();
+    const bool is_from_the_start = &world == &starts.front();
+    options.has_slow_hands = is_from_the_start;
+    options.heeds_waypoints = is_from_the_start;
     std::ostringstream log;
     const bool is_solved = solve(world, options, log).has_value();
-    std::cout << (options.has_slow_hands ? "with slow hands from " : "from the checkpoint at ")
+    std::cout << (is_from_the_start ? "with slow hands from " : "from the checkpoint at ")
               << in_words(find_witch(world)->position())
               << (is_solved ? ": finished\n" : ": not finished\n" + log.str());
     is_fair = is_fair && is_solved;

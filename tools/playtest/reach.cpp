@@ -35,8 +35,9 @@ Reach::Reach(const Footholds& footholds, const std::vector<int>& starts, double 
     is_reached_[index_of(state)] = true;
     reached_.push_back(state);
   };
-  for (const int cell : starts)
+  for (const int cell : starts) {
     arrive({cell, footholds.has(cell, Footholds::kFooting) ? kStanding : walk_off_}, 0);
+  }
   for (size_t i = 0; i < reached_.size(); ++i) for_each_move(reached_[i], arrive);
 }
 

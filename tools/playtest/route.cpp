@@ -63,8 +63,9 @@ std::string suspects_near(World& world, Vec2 place) {
     const Kind& kind = world.catalogue().kind(thing.kind());
     const bool can_hurt = kind.touch_partners.contains(names.witch) || kind.name == "killzone_o" ||
                           thing.find_fields<BreakableFields>() != nullptr;
-    if (can_hurt && !thing.is_a(names.witch) && thing.bbox().grown(kNear).contains(place))
+    if (can_hurt && !thing.is_a(names.witch) && thing.bbox().grown(kNear).contains(place)) {
       suspects.insert(kind.name);
+    }
   });
   std::string list;
   for (const std::string& name : suspects) list += (list.empty() ? "" : " or ") + name;

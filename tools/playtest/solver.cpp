@@ -124,8 +124,9 @@ class Search {
       world.frame(script.events_at(world.frame_count() + 1));
       if (counters(world).lives < fewest_lives || fate_.has_died(world)) return false;
       // The castle guard's door restarts the room if it lands on her, and a new witch appears.
-      if (const Instance* witch = find_witch(world); witch != nullptr && witch->handle() != witch_)
+      if (const Instance* witch = find_witch(world); witch != nullptr && witch->handle() != witch_) {
         return false;
+      }
       while (goals_[run.goal].is_met(world)) ++run.goal;
     }
     return true;
@@ -138,8 +139,9 @@ class Search {
           legs_.empty() ? 0 : legs_.back().base + coin_worth_ * legs_.back().guide.coins_passed(-1);
       // A goal that was met in passing needs no guide of its own.
       Guide guide(run.world, goals_[run.goal]);
-      if (!guide.knows_a_way())
+      if (!guide.knows_a_way()) {
         log_ << "no jump seems to lead from " << in_words(position) << " to " << goal.in_words << '\n';
+      }
       const double base = reached - guide.effort_left(run.world, position) - kGoalWorth;
       legs_.resize(run.goal + 1, {std::move(guide), base});
     }

@@ -102,8 +102,8 @@ Guide::Guide(const World& world, const Goal& goal) : goal_(goal), footholds_(wor
 }
 
 // The model of her reach knows nothing of bouncing off heads or of platforms yet to appear. So the cells from
-// which it sees no way still get an effort: more than any other, and less the nearer they are to a cell that
-// has a way.
+// which it sees no way still get an effort: more than any other, and less the nearer they are to the goal as
+// a bird flies.
 void Guide::flood_as_a_bird(const std::vector<int>& goal) {
   constexpr int kEffortPerCell = 3;
   int worst = 0;
@@ -129,8 +129,9 @@ void Guide::find_coins(World& world, const std::vector<int>& way) {
   world.for_each(world.catalogue().find_kind("coin_o"), [&](const Instance& coin) {
     const auto gap = [&](int cell) { return distance(footholds_.position_of(cell), coin.position()); };
     const int nearest = std::ranges::min(way, {}, gap);
-    if (gap(nearest) < kAlongTheWay && nearest != way.front())
+    if (gap(nearest) < kAlongTheWay && nearest != way.front()) {
       coins_.push_back(effort_[static_cast<size_t>(nearest)]);
+    }
   });
   std::ranges::sort(coins_);
 }

@@ -11,6 +11,7 @@ constexpr int kLongestVigil = 120;
 constexpr int kFailuresBeforeLongWaits = 8;
 constexpr int kLongestClimb = 14;
 constexpr int kLongestFlight = 60;
+constexpr int kStepsAfterWallJump = 3;
 
 // A place on the newest page that no touch button covers.
 std::optional<Vec2> place_to_tap(World& world) {
@@ -85,8 +86,9 @@ Manoeuvre Manoeuvre::at_random(World& world, const Guide& guide, bool is_fight, 
 
   const int better = guide.better_side(world, witch->position());
   plan.side_ = better != 0 && !random.one_in(failures > 0 ? 4 : 10) ? better : random.pick({-1, 1});
-  if (failures > 0 && random.one_in(2))
+  if (failures > 0 && random.one_in(2)) {
     plan.wait_ = random.whole(1, std::min(4 + 3 * failures, kLongestWait));
+  }
   // Two platforms of different rhythms may take a long time to meet.
   if (failures > kFailuresBeforeLongWaits && random.one_in(30)) plan.wait_ = random.whole(1, kLongestVigil);
   plan.wand_ = is_fight || random.one_in(failures > 0 ? 2 : 5)
@@ -145,7 +147,8 @@ std::optional<Keys> Manoeuvre::next_keys(World& world, Keys held) {
     const bool climbs_on = climbs_ && flight_ < kLongestClimb;
     if (stands || flight_ > kLongestFlight || (has_footing(*witch) && !climbs_on)) return std::nullopt;
     keys.jump = !held.jump && (flight_ == second_jump_ || has_footing(*witch));
-    if (keys.jump && has_footing(*witch)) second_jump_ += second_jump_ <= flight_ + 1 ? 3 : 0;
+    // The second jump is put off, so that it is not spent right on the heels of a jump off a wall.
+    if (keys.jump && has_footing(*witch) && second_jump_ <= flight_ + 1) second_jump_ += kStepsAfterWallJump;
   }
   keys.side = static_cast<int8_t>(side_in_flight(world, *witch));
   ++flight_;
