@@ -199,13 +199,13 @@ KindBuilder CatalogueBuilder::define(const Name& name) {
 
 SpriteId CatalogueBuilder::sprite(const Name& name) const {
   const SpriteId id = catalogue_.find_sprite(name.text);
-  if (!id) name.fail("there is no sprite");
+  if (!id) name.fail("the baked assets have no sprite");
   return id;
 }
 
 SoundId CatalogueBuilder::sound(const Name& name) const {
   const SoundId id = catalogue_.find_sound(name.text);
-  if (!id) name.fail("there is no sound");
+  if (!id) name.fail("the baked assets have no sound");
   return id;
 }
 

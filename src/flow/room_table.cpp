@@ -102,7 +102,8 @@ class RoomReader {
   }
 
   void add_workshop() {
-    const fs::directory_iterator files(folder_ / "workshop");
+    std::error_code no_workshop;  // The game is whole without one.
+    const fs::directory_iterator files(folder_ / "workshop", no_workshop);
     int number = kFirstWorkshopRoom;
     for (const fs::path& file : std::set<fs::path>(begin(files), end(files))) {
       if (file.extension() == ".tmx") catalogue_.add_room(read(file, number++));

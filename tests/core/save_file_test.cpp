@@ -107,7 +107,6 @@ TEST_F(SaveFile, AFullDiskLeavesTheOldProgress) {
   save_gold(5);
   const auto save_with_no_room = [&] {
     const rlimit full = {100, 100};
-    std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
     save_gold(6);
     _exit(0);

@@ -48,6 +48,14 @@ TEST(Speakers, WhenVoicesRunOutTheLowestPriorityGivesWay) {
   EXPECT_FALSE(speakers.is_playing(sound("snd_onenemy")));
 }
 
+TEST(Speakers, KeepTheSoundLibrarysWarningsOffTheTerminal) {
+  SDL_setenv("AUDIODEV", "no_such_card", 1);
+  testing::internal::CaptureStderr();
+  speakers_on("alsa");
+  std::cerr << "the game can still speak";
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "the game can still speak");
+}
+
 TEST(Speakers, AreSilentWithoutADeviceButComplainOfABrokenFile) {
   {
     Speakers speakers = speakers_on("no such driver");

@@ -22,9 +22,11 @@ class Tools : public testing::Test {
     std::ofstream(folder.path() / file) << text;
   }
 
-  Outcome run(const std::string& command) {
-    const std::string line = "cd '" + folder.path().string() + "' && '" +
-                             find_assets().parent_path().string() + "'/" + command + " >output 2>&1";
+  static std::filesystem::path programs() { return find_assets().parent_path(); }
+
+  Outcome run(const std::string& command, const std::filesystem::path& from = programs()) {
+    const std::string line =
+        "cd '" + folder.path().string() + "' && '" + from.string() + "'/" + command + " >output 2>&1";
     const int status = std::system(line.c_str());
     return {WEXITSTATUS(status), read_whole_file(folder.path() / "output")};
   }
@@ -65,6 +67,28 @@ TEST_F(Tools, AMistakeGetsOneLineThatNamesThePlace) {
     const Outcome outcome = run(test.command);
     EXPECT_EQ(outcome.status, 2);
     EXPECT_THAT(outcome.output, MatchesRegex(std::string(test.file) + ":2: [^\n]+\n"));
+  }
+}
+
+TEST_F(Tools, AnInstalledGameWithADamagedFileSaysSoInOneLine) {
+  namespace fs = std::filesystem;
+  const fs::path installed = folder.path() / "share/thistlewick";
+  create_directories(folder.path() / "bin");
+  copy(programs() / "playtest", folder.path() / "bin");
+  create_symlink("bin/playtest", folder.path() / "link");
+  const auto play = [&] { return run("link run 0 --frames 1 --shot shot.png", folder.path()); };
+  EXPECT_THAT(play().output, MatchesRegex("the game's files are neither in [^\n]+\n"));
+
+  create_directories(installed);
+  for (const char* part : {"art", "audio", "rooms"}) {
+    copy(find_assets() / part, installed / part, fs::copy_options::recursive);
+  }
+  EXPECT_EQ(play().status, 0);
+  for (const std::string file : {"art/flow.twilight/0.png", "rooms/greenland/03.tmx", "art/sprites.txt"}) {
+    resize_file(installed / file, 100);
+    const Outcome outcome = play();
+    EXPECT_EQ(outcome.status, 2) << file;
+    EXPECT_THAT(outcome.output, MatchesRegex("[^\n]*(" + file + "|the baked assets)[^\n]+\n"));
   }
 }
 

@@ -93,8 +93,8 @@ void run(const Arguments& arguments) {
     world.frame(script.events_at(world.frame_count() + 1));
     if (arguments.trace) std::cout << report(world) << '\n';
   }
-  if (!arguments.trace) std::cout << report(world) << '\n';
   if (!arguments.png.empty()) save_screenshot(world, arguments.png);
+  if (!arguments.trace) std::cout << report(world) << '\n';
 }
 
 void draw_map(const Arguments& arguments) {
