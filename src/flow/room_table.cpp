@@ -67,8 +67,7 @@ class RoomReader {
 
   void add_tutorial() {
     for (int part = 1; part <= rooms::kTutorialCount; ++part) {
-      catalogue_.add_room(
-          read_level("tutorial", two_digits(part), rooms::tutorial(part), rooms::level_select));
+      catalogue_.add_room(read_level("tutorial", two_digits(part), rooms::tutorial(part)));
     }
   }
 
@@ -87,16 +86,18 @@ class RoomReader {
       loading.creation_code = look_at_far_corner;
       catalogue_.add_room(std::move(loading));
 
-      Room room = read_level(land.folder, digits, level.room, land.select_room);
+      Room room = read_level(land.folder, digits, level.room);
       if (level.room == rooms::volcano1) room.name = "volcano1";
-      if (level.room == rooms::fireland2) room.name = "fireland2";
-      if (level.room == rooms::fireland2 && !room.creation_code) room.creation_code = keep_textures_sharp;
+      if (level.room == rooms::fireland2) {
+        room.name = "fireland2";
+        room.creation_code = keep_textures_sharp;
+      }
       catalogue_.add_room(std::move(room));
     }
   }
 
   void add_fire_boss() {
-    Room room = read_level("firelands", "boss", rooms::room7, rooms::level_select_Fire);
+    Room room = read_level("firelands", "boss", rooms::room7);
     room.name = "room7";
     catalogue_.add_room(std::move(room));
   }
@@ -115,13 +116,8 @@ class RoomReader {
     return assemble_room(catalogue_, TiledMap::load(file), number, file.stem().string());
   }
 
-  // A level without a file is an empty room that leads straight back to the menu from which it was opened.
-  Room read_level(const std::string& land, const std::string& stem, int number, int menu) const {
-    const fs::path file = folder_ / land / (stem + ".tmx");
-    if (exists(file)) return assemble_room(catalogue_, TiledMap::load(file), number, land + stem);
-    return {.number = number, .name = land + stem, .creation_code = [menu](World& world) {
-              world.go_to_room(menu);
-            }};
+  Room read_level(const std::string& land, const std::string& stem, int number) const {
+    return assemble_room(catalogue_, TiledMap::load(folder_ / land / (stem + ".tmx")), number, land + stem);
   }
 
   Catalogue& catalogue_;

@@ -88,15 +88,11 @@ TEST(LevelFlow, EachOverlayLeadsOnAndBack) {
   }
 }
 
-TEST(LevelFlow, EveryLevelHoldsItsOwnDoorOrLeadsBackToItsSelect) {
+TEST(LevelFlow, EveryLevelHoldsItsOwnDoorDressedForItsTheme) {
   for (const Land& land : all_lands()) {
     for (const Level& level : land.levels) {
       Rig rig(level.room);
-      if (rig.world.room().file.empty()) {
-        EXPECT_EQ(next_room(rig), land.select_room) << level.room;
-      } else {
-        EXPECT_EQ(rig.first(level.door).sprite(), rig.world.room().door) << level.room;
-      }
+      EXPECT_EQ(rig.first(level.door).sprite(), rig.world.room().door) << level.room;
     }
   }
 }

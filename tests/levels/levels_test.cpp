@@ -18,17 +18,10 @@ std::vector<int> played_rooms() {
   return played;
 }
 
-// Null while the table only has a stand-in for it.
-const Room* made_room(int number) {
-  const Room* room = game_catalogue()->find_room(number);
-  return room != nullptr && !room->file.empty() ? room : nullptr;
-}
-
 class PlayedRoom : public testing::TestWithParam<int> {};
 
 TEST_P(PlayedRoom, IsFinishedByItsRouteAndHasNoFault) {
-  const Room* room = made_room(GetParam());
-  if (room == nullptr) GTEST_SKIP() << "the room has not been made";
+  const Room* room = game_catalogue()->find_room(GetParam());
   const std::filesystem::path route = route_file(*room);
   ASSERT_TRUE(exists(route)) << room->file << " has no route";
   const Verdict verdict =
@@ -46,10 +39,7 @@ TEST(Gates, OpenOnMostOfTheCoinsBeforeThem) {
   int coins = 0;
   for (size_t land = 0; land < std::size(kGateAfter); ++land) {
     for (const Level& level : all_lands()[land].levels) {
-      const Room* room = made_room(level.room);
-      if (room == nullptr)
-        GTEST_SKIP() << "the gates from " << kGateAfter[land] << " on wait for room " << level.room;
-      coins += coins_in(catalogue, *room);
+      coins += coins_in(catalogue, catalogue.rooms().at(level.room));
     }
     EXPECT_GE(coins * kShareCollected, kGateAfter[land]) << "after " << all_lands()[land].folder;
   }

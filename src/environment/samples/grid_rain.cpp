@@ -111,6 +111,7 @@ void draw_tiles(World& world, Instance& self, Canvas& canvas) {
 
 void define_rain_maker(CatalogueBuilder& builder, const Name& name, const Name& obstacle) {
   builder.define(name)
+      .shows_later("raindrop_s")
       .depth(kRainDepth)
       .on_create([obstacles = builder.kind(obstacle)](World& world, Instance& self) {
         scr_rain_init(world, self.fields<GridRain>(), obstacles);
