@@ -25,19 +25,21 @@ struct Arena {
 
 // clang-format off
 constexpr Arena kArenas[] = {
-    {"spider", 41, {4800, 528}, {4480, 1984, 6048, 2336}, "getspell2_o1", "spellGVlock"},
+    {"spider", 41, {4640, 784}, {4480, 1984, 6048, 2336}, "getspell2_o1", "spellGVlock"},
     {"guard", 63, {1036, 976}, {1080, 400, 2560, 1024}, "getspell4_o1", "spellKClock", true},
     {"mountain", 85, {2528, 1888}, {2304, 1408, 4304, 1936}, "getspell3_o1", "spellCMlock"},
-    {"pyramid", 107, {1056, 848}, {1024, 128, 3136, 1184}, "getspell5_o1", "spellEDlock"},
-    {"graveyard", 129, {2400, 784}, {2304, 450, 3776, 832}, "getspell6_o1", "spellGYlock"},
+    {"pyramid", 107, {1056, 848}, {1024, 192, 3136, 1184}, "getspell5_o1", "spellEDlock"},
+    {"graveyard", 129, {2400, 976}, {2304, 450, 3872, 1024}, "getspell6_o1", "spellGYlock"},
     {"fire", 172, {1780, 784}, {1696, 450, 4160, 864}, "getspell6_o1", "spellGYlock"},
 };
 // clang-format on
+constexpr const Arena& kSpiderLair = kArenas[0];
 constexpr const Arena& kThroneRoom = kArenas[1];
+constexpr const Arena& kGraveyard = kArenas[4];
 
 void PrintTo(const Arena& arena, std::ostream* out) { *out << arena.name; }
 
-constexpr int kFramesPerCast = 2 * playtest::kFramesPerStep;
+constexpr int kFramesPerCast = playtest::kFramesPerStep;
 
 void put_witch(Rig& rig, Vec2 at, int facing = 1) {
   rig.witch().move_to({std::round(at.x), std::round(at.y)});
@@ -84,7 +86,7 @@ class Range {
 // Unhurt, she turns up here and there near the boss and casts at it, until it has fallen or her patience
 // ends.
 void hound_boss(Rig& rig, const Arena& arena, const std::vector<Vec2>& places, Random& random) {
-  constexpr int kMostCasts = 3000;
+  constexpr int kMostCasts = 6000;
   constexpr double kNear = 330;
   put_witch(rig, places.back());
   for (int casts = 0; casts < kMostCasts && rig.has("boss_o"); ++casts) {
@@ -146,7 +148,7 @@ TEST_P(BossRoom, EverySpellEndsItWithOneOrbInReachAndAWayOutThatWasShut) {
 }
 
 TEST_P(BossRoom, StandingStillAndCastingDoesNotWinIt) {
-  constexpr int kMostCasts = 500;
+  constexpr int kMostCasts = 1000;
   constexpr size_t kEveryFewCells = 3;
   const Arena& arena = GetParam();
   const std::vector<Vec2> floors =
@@ -187,6 +189,26 @@ TEST_P(BossRoom, ARetryStartsItAfreshFromTheCheckpointOutside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossRoom, testing::ValuesIn(kArenas), testing::PrintToStringParamName());
+
+// Else she could lead the reaper over the approach, where his orb might end inside a hill.
+TEST(GraveyardArena, CannotBeLeftBackward) {
+  Rig rig(kGraveyard.room);
+  EXPECT_FALSE(Range(rig.world, kGraveyard.way_in).touches(rig.first("checkpoint_o").bbox()));
+}
+
+TEST(SpiderLair, AWitchWhoWaitsIsInTheArenaBeforeTheSpiderSpits) {
+  Rig rig = fight_in(kSpiderLair);
+  ASSERT_GT(rig.play_until([&] { return rig.has("spiderboss_toground_o"); }), 0);
+  EXPECT_TRUE(kSpiderLair.fought_in.contains(rig.witch().position()));
+}
+
+TEST(SpiderLair, TheFirstPathOutlastsALongFight) {
+  Rig rig = fight_in(kSpiderLair);
+  rig.world.freeze(rig.kind("oPlayer"));
+  rig.play(2 * 60 * World::kDefaultFrameRate);
+  EXPECT_TRUE(rig.first("boss_o").path.path);
+  EXPECT_FALSE(rig.has("spiderboss_walk_o2") || rig.has("spiderboss_idle_o2"));
+}
 
 TEST(ThroneRoom, TheDoorMissesAWitchWhoRunsOnAndThenBarsTheExit) {
   Rig rig(kThroneRoom.room);

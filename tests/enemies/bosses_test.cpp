@@ -71,6 +71,43 @@ TEST(Bosses, EveryShotHurts) {
   }
 }
 
+TEST(Bosses, ChanceShotsComeAtTheirOddsAndAreSeenGatheringFirst) {
+  struct Case {
+    const char* boss;
+    const char* shot;
+    int one_frame_in;  // the spider's includes the frames of its spit
+  };
+  constexpr int kFrames = 6000;
+  constexpr int kReactionFrames = 25;
+  for (const Case& c :
+       {Case{"spiderboss_walk_o", "spiderboss_shoot_o", 73}, Case{"py_boss_o", "pyb_shoot_o", 90},
+        Case{"pyb_coffin_o", "pyb_shoot_o", 90}, Case{"boss1", "Bshoot", 60}}) {
+    SCOPED_TRACE(c.boss);
+    Rig rig = hall(kSpiderFloor, 100, {{c.boss, 2000, 2200}});
+    Instance& shooter = rig.first(c.boss);
+    breakable(shooter).hp = 60;
+    int shots = 0;
+    int warned_for = 0;
+    int warned_frames = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      // Only what is in view is drawn.
+      rig.witch().move_to(shooter.position() + Vec2{-400, -200});
+      entity(rig.witch()).vy = 0;
+      rig.world.move_view_to(shooter.position() - kScreen.centre());
+      rig.play();
+      if (rig.has(c.shot)) {
+        ++shots;
+        EXPECT_GE(warned_for, std::min(frame, kReactionFrames));
+        rig.world.destroy_all(rig.kind(c.shot));
+      }
+      warned_for = rig.drawings_of("boss_wind_up_s").empty() ? 0 : warned_for + 1;
+      if (warned_for > 0) ++warned_frames;
+    }
+    EXPECT_NEAR(shots, kFrames / c.one_frame_in, 25);
+    EXPECT_LT(warned_frames, kFrames * 2 / 3);
+  }
+}
+
 TEST(SpellOrbs, EachOpensItsSpellHoldsHerAndFliesOutOfTheRoom) {
   constexpr std::array kLocks = {"spellGVlock", "spellCMlock", "spellKClock", "spellEDlock", "spellGYlock"};
   for (size_t i = 0; i < kLocks.size(); ++i) {
@@ -115,13 +152,13 @@ TEST(SpiderBoss, BeatenOnItsThreadItStillLandsAndDiesOnceEvenUnderHerFeet) {
 TEST(SpiderBoss, WalksOnWhileItThreatensAndTakesItsPathsInTurn) {
   Rig rig = hall(kSpiderFloor, 100, {{"boss_faden", 5440, 2200}, {"spiderboss_hang", 5440, 2200}});
   ASSERT_TRUE(comes(rig, "spiderboss_idle_o"));
-  const double x = boss(rig).x();
+  const Vec2 spat_at = boss(rig).position();
   rig.play(2);
-  EXPECT_NEAR(std::abs(boss(rig).x() - x), 10, 1e-6);
-  EXPECT_NEAR(rig.first("spiderboss_shoot_o").hspeed, -9, 0.01);
+  EXPECT_NEAR(distance(boss(rig).position(), spat_at), 10, 1e-6);
+  EXPECT_NEAR(rig.first("spiderboss_shoot_o").hspeed, -9, 0.05);
 
   ASSERT_TRUE(comes(rig, "spiderboss_walk_o"));
-  rig.witch().set_x(std::round(boss(rig).x()) - 220);
+  rig.witch().move_to({std::round(boss(rig).x()) - 220, std::round(boss(rig).y())});
   rig.play();
   EXPECT_TRUE(rig.has("spiderboss_atack_o"));
   rig.witch().set_x(100);

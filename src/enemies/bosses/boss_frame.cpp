@@ -50,9 +50,9 @@ KindBuilder define_fallen_boss(CatalogueBuilder& builder, const Name& name, cons
       [last_frame](World&, Instance& self) { self.frame = last_frame; });
 }
 
-void define_boss_trigger(CatalogueBuilder& builder, const Name& name, const Name& boss_sprite,
-                         void (*start_fight)(World&, const Instance&)) {
-  builder.define(name)
+KindBuilder define_boss_trigger(CatalogueBuilder& builder, const Name& name, const Name& boss_sprite,
+                                void (*start_fight)(World&, const Instance&)) {
+  return builder.define(name)
       .shows_later(boss_sprite)
       .shows_later("spr_healthbars")
       .shape(kMarkerShape)

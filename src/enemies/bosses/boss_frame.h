@@ -28,8 +28,8 @@ KindBuilder define_fallen_boss(CatalogueBuilder& builder, const Name& name, cons
                                int last_frame);
 
 // An unseen area. Her first touch starts the fight, and takes every trigger of its kind away.
-void define_boss_trigger(CatalogueBuilder& builder, const Name& name, const Name& boss_sprite,
-                         void (*start_fight)(World&, const Instance& witch));
+KindBuilder define_boss_trigger(CatalogueBuilder& builder, const Name& name, const Name& boss_sprite,
+                                void (*start_fight)(World&, const Instance& witch));
 
 // She can jump up through it, so it cannot shut her in when it appears.
 void define_boss_platform(CatalogueBuilder& builder, const Name& name, const Name& sprite);

@@ -86,8 +86,9 @@ void pursue(World& world, Instance& self, const Gait& gait) {
 
 void walk(World& world, Instance& self) {
   pursue(world, self, kFresh);
-  if (approx::at_most(breakable(self).hp, kTiresAt))
+  if (approx::at_most(breakable(self).hp, kTiresAt)) {
     world.change_kind_without_create(self, world.names<Names>().tired);
+  }
 }
 
 void trudge(World& world, Instance& self) {
@@ -181,7 +182,8 @@ void define_door(CatalogueBuilder& builder) {
 
 void define_castle_guard(CatalogueBuilder& builder) {
   builder.resolve<Names>();
-  define_boss_trigger(builder, "playerpassingCNTR", "boss_guard_walk_s", start_fight);
+  define_boss_trigger(builder, "playerpassingCNTR", "boss_guard_walk_s", start_fight)
+      .shows_later("boss_guard_door_s");
   define_on_foot(builder, "boss_guard_walk_o", "boss_guard_walk_s")
       .on_create([](World& world, Instance& self) { start_boss(world, self, {.hp = kHealth}); })
       .on_step(walk);

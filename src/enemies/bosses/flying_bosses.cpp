@@ -3,6 +3,7 @@
 
 #include "enemies/bosses/boss_frame.h"
 #include "enemies/bosses/bosses.h"
+#include "enemies/bosses/wind_up.h"
 #include "enemies/enemy_shots.h"
 #include "environment/exhaust_trails.h"
 #include "environment/path_movers.h"
@@ -37,6 +38,7 @@ constexpr ShotDamage kFireBossDamage = {.ef = 10, .h = 3};
 constexpr double kFireBossHeading = 200;
 constexpr double kCirclingSpeed = 5;
 constexpr int kThrowsOneFrameIn = 60;
+constexpr WindUp kKindling = {.shot_sprite = "Bshoot_s", .glow = Colour::rgb(255, 235, 150)};
 constexpr double kFireballSpeed = 8;
 constexpr double kFireballPace = 0.5;
 constexpr double kSinkingSpeed = 9;
@@ -93,7 +95,7 @@ void circle(World& world, Instance& self) {
   const auto& names = world.names<Names>();
   die_if_spent(world, self, 0, names.sinking);
   stare_at_witch(world, self, kFireBossHeading);
-  if (world.play_random.one_in(kThrowsOneFrameIn)) {
+  if (is_shot_due(world, self, kThrowsOneFrameIn)) {
     self.set_sprite(names.throwing);
     self.animation_speed = kPace;
     world.create(names.fireball, self.position());
@@ -116,8 +118,9 @@ void sink(World& world, Instance& self) {
 }
 
 void define_fire_boss(CatalogueBuilder& builder) {
-  define_flyer(builder, "boss1", "bbodystand", kFireBossDamage)
-      .shows_later("trail_ship_blue_s")
+  KindBuilder boss = define_flyer(builder, "boss1", "bbodystand", kFireBossDamage);
+  shows_wind_up(builder, boss, kKindling);
+  boss.shows_later("trail_ship_blue_s")
       .shows_later("spr_healthbars")
       .on_create([](World& world, Instance& self) {
         take_flight(world, self, kFireBossHealth);

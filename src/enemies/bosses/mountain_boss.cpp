@@ -82,8 +82,9 @@ void define_attack(CatalogueBuilder& builder, const Attack& attack) {
       .on_create(wind_up)
       .on_step([&attack](World& world, Instance& self) {
         const auto& names = world.names<Names>();
-        if (approx::equal(self.frame, kShotFrame))
+        if (approx::equal(self.frame, kShotFrame)) {
           world.create(names.shot, self.position() + attack.shot_from);
+        }
         die_if_spent(world, self, 0, names.dead);
       })
       .on_animation_end(pace_on);

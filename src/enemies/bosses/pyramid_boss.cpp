@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "enemies/bosses/boss_frame.h"
 #include "enemies/bosses/bosses.h"
+#include "enemies/bosses/wind_up.h"
 #include "enemies/enemy_shots.h"
 
 namespace thistlewick {
@@ -29,6 +30,7 @@ constexpr double kHealth = 200;
 constexpr double kDiesAt = 1;
 constexpr int kCursesOneFrameIn = 90;
 constexpr double kCurseSpeed = 4;
+constexpr WindUp kMuttering = {.shot_sprite = "pyb_curse_s", .glow = Colour::rgb(110, 255, 225)};
 constexpr int kCoffinDrop = 12;
 constexpr double kDeadGravity = 0.3;
 constexpr double kDeadSpin = -3;
@@ -52,8 +54,8 @@ void awaken(World& world, Instance& self) {
   breakable(self).type = BreakableFields::Type::kStays;
 }
 
-void curse_now_and_then(World& world, const Instance& self) {
-  if (world.play_random.one_in(kCursesOneFrameIn)) world.create(world.names<Names>().curse, self.position());
+void curse_now_and_then(World& world, Instance& self) {
+  if (is_shot_due(world, self, kCursesOneFrameIn)) world.create(world.names<Names>().curse, self.position());
 }
 
 void hover(World& world, Instance& self) {
@@ -110,8 +112,9 @@ void define_scarab_death(CatalogueBuilder& builder) {
 void define_pyramid_boss(CatalogueBuilder& builder) {
   builder.resolve<Names>();
   define_boss_trigger(builder, "py_boss_spawn_o", "py_boss_s", start_fight);
-  builder.define("pyb_par")
-      .parent("break_par_PY_boss")
+  KindBuilder part = builder.define("pyb_par");
+  shows_wind_up(builder, part, kMuttering);
+  part.parent("break_par_PY_boss")
       .on_create(fill_pool)
       .on_draw_gui([](World& world, Instance&, Canvas& canvas) {
         draw_health_bar(world, canvas, game_state(world).hp, game_state(world).maxhealth);

@@ -2,6 +2,7 @@
 
 #include "enemies/bosses/boss_frame.h"
 #include "enemies/bosses/bosses.h"
+#include "enemies/bosses/wind_up.h"
 #include "enemies/enemy_shots.h"
 #include "enemies/tethers.h"
 
@@ -34,6 +35,8 @@ constexpr double kWalkingGravity = 2;
 constexpr int kSpitsOneFrameIn = 50;
 constexpr Sight kSight = {.widths = 2, .above = 50, .below = 50, .turns = false};
 constexpr Vec2 kMouth = {-50, -20};
+constexpr WindUp kDrool = {
+    .shot_sprite = "spiderboss_shoot_s", .glow = Colour::rgb(182, 255, 106), .mouth = {-28, 34}};
 constexpr double kShotSpeed = 9;
 constexpr double kDyingPace = 0.3;
 constexpr int kLastDyingFrame = 17;
@@ -136,7 +139,7 @@ void walk(World& world, Instance& self, KindId spits, KindId rears) {
   self.gravity = kWalkingGravity;
   // Unlike other steps this one ends at death, or a later test would wake it to drop a second orb.
   if (is_spent(self)) return world.change_kind(self, world.names<Names>().dead);
-  if (world.play_random.one_in(kSpitsOneFrameIn)) world.change_kind(self, spits);
+  if (is_shot_due(world, self, kSpitsOneFrameIn)) world.change_kind(self, spits);
   face_from_speed(self, Art::kFacesLeft);
   if (const Instance* witch = find_witch(world)) {
     attack_on_sight(world, self, *witch, kSight, rears);
@@ -157,6 +160,7 @@ void define_beat(CatalogueBuilder& builder, const Beat& beat) {
   KindBuilder walks = define_on_foot(builder, beat.walks, "spiderboss_walk_s");
   KindBuilder spits = define_threat(builder, beat.spits, "spiderboss_spit_s", walks.id());
   KindBuilder rears = define_threat(builder, beat.rears, "spiderboss_rear_s", walks.id());
+  for (const KindBuilder& state : {walks, spits, rears}) shows_wind_up(builder, state, kDrool);
 
   walks.on_create([&beat, path = builder.path(beat.path)](World& world, Instance& self) {
     self.frame = 0;
