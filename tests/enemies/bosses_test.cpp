@@ -75,7 +75,7 @@ TEST(Bosses, ChanceShotsComeAtTheirOddsAndAreSeenGatheringFirst) {
   struct Case {
     const char* boss;
     const char* shot;
-    int one_frame_in;  // the spider's includes the frames of its spit
+    double one_frame_in;  // the spider's includes the frames of its spit
   };
   constexpr int kFrames = 6000;
   constexpr int kReactionFrames = 25;
