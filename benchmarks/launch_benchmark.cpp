@@ -61,11 +61,6 @@ void LaunchToFirstPicture(benchmark::State& state) {
     if (!is_shown) return state.SkipWithError("no picture came");
   }
 }
-BENCHMARK(LaunchToFirstPicture)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(10)
-    ->DisplayAggregatesOnly()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(LaunchToFirstPicture)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
