@@ -29,19 +29,12 @@ const Theme::Skin& skin_of(const TerrainPiece& piece) {
   return piece.sort == TerrainPiece::Sort::kWall ? piece.theme->wall : piece.theme->ground;
 }
 
-}  // namespace
-
-std::vector<Box> Terrain::open_edges(const TerrainPiece& piece, Side side) const {
-  const Box edge = edge_of(piece.area, side);
+// What is left of an edge when the stretches that lie against any of `covers` are taken out.
+std::vector<Box> uncovered(const Box& edge, Side side, std::vector<Box> covers) {
   const Box outside = edge.moved(outward(side));
-  if (!room_.overlaps(outside)) return {};
-
   const auto start = is_upright(side) ? &Box::top : &Box::left;
   const auto end = is_upright(side) ? &Box::bottom : &Box::right;
-  std::vector<Box> covers;
-  for (const TerrainPiece& other : pieces_) {
-    if (other.is_solid() && other.area.overlaps(outside)) covers.push_back(other.area);
-  }
+  std::erase_if(covers, [&](const Box& cover) { return !cover.overlaps(outside); });
   std::ranges::sort(covers, {}, start);
 
   std::vector<Box> open;
@@ -52,6 +45,39 @@ std::vector<Box> Terrain::open_edges(const TerrainPiece& piece, Side side) const
   }
   if (rest.*start < rest.*end) open.push_back(rest);
   return open;
+}
+
+std::vector<Box> backdrops_among(const std::vector<TerrainPiece>& pieces) {
+  std::vector<Box> areas;
+  for (const TerrainPiece& piece : pieces) {
+    if (piece.sort == TerrainPiece::Sort::kBackdrop) areas.push_back(piece.area);
+  }
+  return areas;
+}
+
+// A sprite that a theme may do without is named after the one that it goes with.
+SpriteId companion(const Catalogue& catalogue, SpriteId sprite, const char* ending) {
+  return catalogue.find_sprite(catalogue.sprite(sprite).name + ending);
+}
+
+Scenery as_backdrop(Scenery scenery) {
+  scenery.depth = kBackdropDepth;
+  scenery.look.tint = kBackdropShade;
+  return scenery;
+}
+
+}  // namespace
+
+std::vector<Box> Terrain::open_edges(const TerrainPiece& piece, Side side) const {
+  const Box edge = edge_of(piece.area, side);
+  const Box outside = edge.moved(outward(side));
+  if (!room_.overlaps(outside)) return {};
+
+  std::vector<Box> covers;
+  for (const TerrainPiece& other : pieces_) {
+    if (other.is_solid() && other.area.overlaps(outside)) covers.push_back(other.area);
+  }
+  return uncovered(edge, side, std::move(covers));
 }
 
 bool Terrain::is_solid_at(Vec2 point) const {
@@ -89,21 +115,51 @@ void Terrain::add_ledge(const TerrainPiece& piece, std::vector<Scenery>& scenery
 }
 
 void Terrain::add_tops(const TerrainPiece& piece, std::vector<Scenery>& scenery) const {
-  for (const Box& top : open_edges(piece, Side::kTop)) {
-    scenery.push_back(strip(piece.theme->top, top, Side::kTop));
-    for (const Side side : {Side::kLeft, Side::kRight}) {
-      const Vec2 end = edge_of(top, side).top_left();
-      const Vec2 beyond = end + outward(side);
-      const bool runs_on =
-          is_solid_at(beyond + outward(Side::kBottom)) && !is_solid_at(beyond + outward(Side::kTop));
-      if (runs_on || !room_.contains(beyond)) continue;
-      scenery.push_back(cap(piece.theme->corner, end, side));
+  const SpriteId bare = companion(catalogue_, piece.theme->top, "_bare");
+  const std::vector<Box> shade = bare ? backdrops_among(pieces_) : std::vector<Box>{};
+  const auto is_shaded = [&](Vec2 point) {
+    return std::ranges::any_of(shade, [&](const Box& area) { return area.contains(point); });
+  };
+  for (const Box& open : open_edges(piece, Side::kTop)) {
+    const std::vector<Box> turf = uncovered(open, Side::kTop, shade);
+    if (turf.size() != 1 || turf[0].width() < open.width()) scenery.push_back(strip(bare, open, Side::kTop));
+    for (const Box& top : turf) {
+      scenery.push_back(strip(piece.theme->top, top, Side::kTop));
+      for (const Side side : {Side::kLeft, Side::kRight}) {
+        const Vec2 end = edge_of(top, side).top_left();
+        const Vec2 beyond = end + outward(side);
+        const Vec2 above = beyond + outward(Side::kTop);
+        const bool runs_on =
+            is_solid_at(beyond + outward(Side::kBottom)) && !is_solid_at(above) && !is_shaded(above);
+        if (runs_on || !room_.contains(beyond)) continue;
+        scenery.push_back(cap(piece.theme->corner, end, side));
+      }
     }
   }
 }
 
 // Sort by sort, since each lies over the ones before it whichever piece they belong to.
 void Terrain::add_scenery(std::vector<Scenery>& scenery) const {
+  const auto add_backdrop = [&](const TerrainPiece& piece) {
+    scenery.push_back(as_backdrop(filling(skin_of(piece).fill, piece.area, 0, {.blend = Blend::kOpaque})));
+    for (const Side side : {Side::kLeft, Side::kRight}) {
+      for (const Box& open : open_edges(piece, side)) {
+        for (const Box& edge : uncovered(open, side, backdrops_among(pieces_))) {
+          scenery.push_back(as_backdrop(strip(skin_of(piece).side, edge, side)));
+        }
+      }
+    }
+  };
+  const auto add_bottom = [&](const Theme& theme, const Box& bottom) {
+    scenery.push_back(strip(theme.bottom, bottom, Side::kBottom));
+    const SpriteId rounding = companion(catalogue_, theme.bottom, "_end");
+    for (const Side side : {Side::kLeft, Side::kRight}) {
+      const Vec2 end = edge_of(bottom, side).top_left();
+      if (!rounding || is_solid_at(end + outward(side) + outward(Side::kTop))) continue;
+      scenery.push_back(cap(rounding, end, side));
+    }
+  };
+
   std::vector<const TerrainPiece*> solids;
   for (const TerrainPiece& piece : pieces_) {
     if (piece.is_solid()) {
@@ -111,18 +167,19 @@ void Terrain::add_scenery(std::vector<Scenery>& scenery) const {
     } else if (piece.sort == TerrainPiece::Sort::kLedge) {
       add_ledge(piece, scenery);
     } else {
-      scenery.push_back(filling(piece.theme->ground.fill, piece.area, kBackdropDepth,
-                                {.tint = kBackdropShade, .blend = Blend::kOpaque}));
+      add_backdrop(piece);
     }
   }
   for (const TerrainPiece* piece : solids) {
     scenery.push_back(filling(skin_of(*piece).fill, piece->area, kTerrainDepth, {.blend = Blend::kOpaque}));
   }
-  for (const Side side : {Side::kLeft, Side::kRight, Side::kBottom}) {
+  for (const Side side : {Side::kLeft, Side::kRight}) {
     for (const TerrainPiece* piece : solids) {
-      const SpriteId sprite = side == Side::kBottom ? piece->theme->bottom : skin_of(*piece).side;
-      for (const Box& edge : open_edges(*piece, side)) scenery.push_back(strip(sprite, edge, side));
+      for (const Box& edge : open_edges(*piece, side)) scenery.push_back(strip(skin_of(*piece).side, edge, side));
     }
+  }
+  for (const TerrainPiece* piece : solids) {
+    for (const Box& bottom : open_edges(*piece, Side::kBottom)) add_bottom(*piece->theme, bottom);
   }
   for (const TerrainPiece* piece : solids) add_tops(*piece, scenery);
 }

@@ -56,5 +56,24 @@ TEST(Rooms, TerrainHasNoEdgeWherePiecesMeet) {
   EXPECT_EQ(sides_of(left + "<object type='ground' x='300' y='400' width='200' height='368'/>"), 3);
 }
 
+TEST(Rooms, ATunnelHasABareFloorAndAnEdgeOnlyAtItsMouths) {
+  const Room room = room_of(
+      "<object type='ground' x='0' y='500' width='1000' height='268'/>"
+      "<object type='backdrop' x='200' y='300' width='200' height='200'/>"
+      "<object type='backdrop' x='400' y='300' width='200' height='200'/>");
+  int floors = 0;
+  int mouths = 0;
+  for (const Scenery& scenery : room.scenery) {
+    const std::string& name = game_catalogue()->sprite(scenery.sprite).name;
+    if (name == "meadow_top") {
+      EXPECT_TRUE(scenery.bounds.right <= 200 || scenery.bounds.left >= 600);
+    }
+    floors += name == "meadow_top_bare" ? 1 : 0;
+    mouths += name == "meadow_side" && scenery.depth == kBackdropDepth ? 1 : 0;
+  }
+  EXPECT_EQ(floors, 1);
+  EXPECT_EQ(mouths, 2);
+}
+
 }  // namespace
 }  // namespace thistlewick
