@@ -175,7 +175,8 @@ void Terrain::add_scenery(std::vector<Scenery>& scenery) const {
   }
   for (const Side side : {Side::kLeft, Side::kRight}) {
     for (const TerrainPiece* piece : solids) {
-      for (const Box& edge : open_edges(*piece, side)) scenery.push_back(strip(skin_of(*piece).side, edge, side));
+      for (const Box& edge : open_edges(*piece, side))
+        scenery.push_back(strip(skin_of(*piece).side, edge, side));
     }
   }
   for (const TerrainPiece* piece : solids) {

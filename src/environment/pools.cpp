@@ -31,8 +31,12 @@ void draw_tiled(const World& world, Canvas& canvas, Instance& body, SpriteId tex
 }
 
 void draw_water(const World& /*world*/, Canvas& canvas, Instance& body) {
-  // Taking away red and green turns what lies behind it blue.
-  liquid_draw(canvas, body, {Colour::rgb(63, 45, 0), Colour::rgb(119, 158, 0), 0.5, 0.5, Blend::kSubtract});
+  // Taking away red and green turns what lies behind it blue. Subtracting pays no heed to alpha, so the
+  // colours are thinned instead: at full strength she is hard to make out near the bed.
+  constexpr double kAlpha = 0.5;
+  const Colour top = mix(kBlack, Colour::rgb(63, 45, 0), kAlpha);
+  const Colour bottom = mix(kBlack, Colour::rgb(119, 158, 0), kAlpha);
+  liquid_draw(canvas, body, {.top = top, .bottom = bottom, .blend = Blend::kSubtract});
   liquid_draw_surface(canvas, body, 0, {.top_alpha = 0.5, .bottom_alpha = 0.5});
 }
 
