@@ -3,7 +3,6 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <cmath>
 #include <sstream>
 
 #include "bake/cel.h"
@@ -14,6 +13,7 @@ namespace {
 
 constexpr int kPageSide = 2048;
 constexpr int kGap = 2;
+constexpr int kShelfWidthStep = 8;
 
 struct Spot {
   const Cel* cel;
@@ -29,13 +29,7 @@ struct Page {
 
 bool same_pixels(const Cel& a, const Cel& b) { return a.width == b.width && a.pixels == b.pixels; }
 
-// Shelves of cels, the tallest first, on pages that come out roughly square.
-std::vector<Page> pack(std::vector<Spot>& spots) {
-  std::ranges::stable_sort(spots, std::greater(), [](const Spot& spot) { return spot.cel->height; });
-  double area = 0;
-  for (const Spot& spot : spots) area += (spot.cel->width + kGap) * (spot.cel->height + kGap);
-  const int shelf_width = std::min(static_cast<int>(std::sqrt(area) * 1.2), kPageSide);
-
+std::vector<Page> shelve(std::vector<Spot>& spots, int shelf_width) {
   std::vector<Page> pages;
   int x = 0;
   int y = 0;
@@ -54,6 +48,20 @@ std::vector<Page> pack(std::vector<Spot>& spots) {
     x += spot.cel->width + kGap;
   }
   return pages;
+}
+
+// Shelves of cels, the tallest first, at whichever width needs the fewest pages and wastes the least of them.
+std::vector<Page> pack(std::vector<Spot>& spots) {
+  std::ranges::stable_sort(spots, std::greater(), [](const Spot& spot) { return spot.cel->height; });
+  const auto cost_at = [&](int shelf_width) {
+    const std::vector<Page> pages = shelve(spots, shelf_width);
+    int pixels = 0;
+    for (const Page& page : pages) pixels += page.width * page.height;
+    return std::pair(pages.size(), pixels);
+  };
+  std::vector<int> widths;
+  for (int width = kPageSide; width > 0; width -= kShelfWidthStep) widths.push_back(width);
+  return shelve(spots, std::ranges::min(widths, {}, cost_at));
 }
 
 void write_page(const std::filesystem::path& file, size_t index, Page page, const std::vector<Spot>& spots) {
