@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "app/game.h"
+#include "app/room_art.h"
 #include "playtest/route.h"
 #include "rig.h"
 
@@ -45,6 +46,32 @@ void FramesAlongEveryRoute(benchmark::State& state) {
   state.SetLabel("in " + highest_mean.second + " and " + worst_frame.second);
 }
 BENCHMARK(FramesAlongEveryRoute)->Iterations(1)->Unit(benchmark::kSecond);
+
+double megabytes_of_art(int room) {
+  World world = start_game(game_catalogue(), {}, 0, room);
+  const std::vector<bool> wanted = pages_for(world);
+  double bytes = 0;
+  for (size_t index = 0; const Page& page : world.catalogue().pages()) {
+    if (wanted[index++]) bytes += 4.0 * page.width * page.height;
+  }
+  return bytes / (1024 * 1024);
+}
+
+// Names the rooms to put on a diet if the game grows too large.
+void ArtOfTheLargestRooms(benchmark::State& state) {
+  constexpr size_t kNamed = 8;
+  std::multimap<double, std::string, std::greater<>> rooms;
+  for ([[maybe_unused]] auto _ : state) {
+    for (const auto& [number, room] : game_catalogue()->rooms())
+      rooms.emplace(megabytes_of_art(number), room.name);
+  }
+  std::string label;
+  std::for_each_n(rooms.begin(), kNamed, [&](const auto& room) {
+    label += room.second + " " + std::to_string(nearest_int(room.first)) + " MB  ";
+  });
+  state.SetLabel(label);
+}
+BENCHMARK(ArtOfTheLargestRooms)->Iterations(1)->Unit(benchmark::kSecond);
 
 void LoadingTheCatalogue(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(load_catalogue(find_assets()));
