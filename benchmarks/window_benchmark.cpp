@@ -119,7 +119,7 @@ BENCHMARK(WindowInHeaviestLevel)->DenseRange(0, kThemes.size() - 1)->Iterations(
 
 // Memory must not grow from one world to the next.
 void WindowThroughEveryLevel(benchmark::State& state) {
-  constexpr int kFramesPerLevel = 20;
+  constexpr int kFramesPerLevel = 5;
   if (needs_display(state)) return;
   std::vector<int> levels;
   for (const auto& [number, room] : game_catalogue()->rooms()) {

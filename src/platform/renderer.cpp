@@ -1,6 +1,7 @@
 #include "platform/renderer.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include "engine/file_error.h"
 #include "platform/hushed_libraries.h"
@@ -31,7 +32,11 @@ SDL_Rect rect_of(const Box& box) {
 }
 
 Renderer::Renderer(SDL_Renderer* target, const Catalogue& catalogue, const std::filesystem::path& assets)
-    : target_(target), catalogue_(catalogue), art_(assets / "art"), textures_(catalogue.pages().size()) {}
+    : target_(target), catalogue_(catalogue), art_(assets / "art"), textures_(catalogue.pages().size()) {
+  // Left to itself the allocator learns to keep large blocks, and the game grows with every room's textures.
+  constexpr int kLargeBlock = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
 
 SDL_Texture* Renderer::texture(uint16_t page) {
   if (!textures_[page]) {

@@ -11,7 +11,8 @@
 namespace thistlewick::bake {
 namespace {
 
-constexpr int kPageSide = 2048;
+// Small pages waste little, and need little memory while they are being loaded. A larger cel gets its own.
+constexpr int kPageSide = 1024;
 constexpr int kGap = 2;
 constexpr int kShelfWidthStep = 8;
 
@@ -38,7 +39,8 @@ std::vector<Page> shelve(std::vector<Spot>& spots, int shelf_width) {
       x = 0;
       y = pages.back().height + kGap;
     }
-    if (pages.empty() || (y > 0 && y + spot.cel->height > kPageSide)) {
+    const bool fits = y + spot.cel->height <= kPageSide && spot.cel->width <= shelf_width;
+    if (pages.empty() || (y > 0 && (!fits || pages.back().width > shelf_width))) {
       pages.emplace_back();
       x = y = 0;
     }
