@@ -75,6 +75,8 @@ class Assembler {
 
     terrain_.add_scenery(room_.scenery);
     std::ranges::stable_sort(room_.scenery, std::greater(), &Scenery::depth);
+    room_.scenery.shrink_to_fit();
+    room_.placements.shrink_to_fit();
     return std::move(room_);
   }
 
