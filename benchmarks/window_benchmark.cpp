@@ -96,10 +96,10 @@ const Room* heaviest_level(const std::string& theme) {
   return heaviest.second;
 }
 
-constexpr std::array kThemes = {"meadow",  "cave",       "rainforest", "castle",      "ramparts",
-                                "dungeon", "timberhall", "snow",       "snowmorning", "snownight",
-                                "icecave", "desert",     "pyramid",    "graveyard",   "lostworld",
-                                "outpost", "canyon",     "firelands"};
+constexpr std::array kThemes = {
+    "meadow",    "cave",        "rainforest", "castle",    "ramparts", "dungeon", "timberhall",
+    "snow",      "snowmorning", "snownight",  "icecave",   "desert",   "pyramid", "graveyard",
+    "lostworld", "outpost",     "canyon",     "firelands", "harvest",  "tempest", "bloodmoon"};
 
 void WindowInHeaviestLevel(benchmark::State& state) {
   constexpr int kMostFrames = 780;

@@ -49,7 +49,8 @@ constexpr Dress kDresses[] = {
     {"ramparts", "castle_mover_s"}, {"dungeon", "castle_mover_s"},   {"timberhall", "castle_mover_s"},
     {"snow", "ice_mover_s"},        {"snowmorning", "ice_mover_s"},  {"snownight", "ice_mover_s"},
     {"icecave", "ice_mover_s"},     {"desert", "sandstone_mover_s"}, {"pyramid", "pyramid_mover_s"},
-    {"graveyard", "tomb_mover_s"},  {"lostworld", "fossil_mover_s"}, {"outpost", "deck_mover_s"},
+    {"graveyard", "tomb_mover_s"},  {"harvest", "tomb_mover_s"},     {"tempest", "tomb_mover_s"},
+    {"bloodmoon", "tomb_mover_s"},  {"lostworld", "fossil_mover_s"}, {"outpost", "deck_mover_s"},
     {"canyon", "canyon_mover_s"},   {"firelands", "basalt_mover_s"},
 };
 
