@@ -43,7 +43,9 @@ bool wait_until_lit_is(bool wanted, Display* display) {
 }
 
 void LaunchToFirstPicture(benchmark::State& state) {
-  const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(nullptr), XCloseDisplay);
+  // Kept open: a virtual display resets when its last client leaves, and turns the next one away meanwhile.
+  static const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(nullptr),
+                                                                          XCloseDisplay);
   if (!display) return state.SkipWithError("there is no display");
   std::string program = THISTLEWICK_PROGRAM;
   const std::array<char*, 2> arguments = {program.data(), nullptr};
