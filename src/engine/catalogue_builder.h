@@ -94,7 +94,7 @@ class CatalogueBuilder {
 
   // Makes a struct of ids available to handlers as world.names<Names>(), and returns it. See NameList.
   template <class Names>
-  const Names& resolve();
+  const Names& resolve(const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
   Catalogue finish() &&;
 
@@ -120,27 +120,29 @@ class CatalogueBuilder {
 //   };
 class NameList {
  public:
-  explicit NameList(CatalogueBuilder& builder) : builder_(&builder) {}
+  NameList(CatalogueBuilder& builder, const char* file, int line)
+      : builder_(&builder), file_(file), line_(line) {}
 
  protected:
-  // Only for initialising members.
-  KindId kind(const Name& name) const { return builder_->kind(name); }
-  SpriteId sprite(const Name& name) const { return builder_->sprite(name); }
-  SoundId sound(const Name& name) const { return builder_->sound(name); }
-  PathId path(int number, const char* file = __builtin_FILE(), int line = __builtin_LINE()) const {
-    return builder_->path(number, file, line);
-  }
+  // Only for initialising members. A wrong name is reported at the line that resolves the list.
+  KindId kind(const char* name) const { return builder_->kind({name, file_, line_}); }
+  SpriteId sprite(const char* name) const { return builder_->sprite({name, file_, line_}); }
+  SoundId sound(const char* name) const { return builder_->sound({name, file_, line_}); }
+  PathId path(int number) const { return builder_->path(number, file_, line_); }
 
  private:
   CatalogueBuilder* builder_;
+  const char* file_;
+  int line_;
 };
 
 template <class Names>
-const Names& CatalogueBuilder::resolve() {
+const Names& CatalogueBuilder::resolve(const char* file, int line) {
   const size_t slot = Catalogue::names_slot<Names>();
   catalogue_.names_.resize(std::max(catalogue_.names_.size(), slot + 1));
-  if (!catalogue_.names_[slot])
-    catalogue_.names_[slot] = std::make_shared<const Names>(Names{NameList(*this)});
+  if (!catalogue_.names_[slot]) {
+    catalogue_.names_[slot] = std::make_shared<const Names>(Names{NameList(*this, file, line)});
+  }
   return catalogue_.names<Names>();
 }
 

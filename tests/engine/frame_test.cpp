@@ -267,6 +267,10 @@ TEST(Catalogue, AWrongNameSaysWhoAskedForIt) {
   game.define("orphan").parent("nobody");
   EXPECT_THAT([&] { game.define("orphan"); }, fails_with("already is a kind orphan"));
   EXPECT_THAT([&] { game.builder.sprite("round"); }, fails_with("no sprite round"));
+  struct Names : NameList {
+    SoundId bell = sound("bell");
+  };
+  EXPECT_THAT([&] { game.builder.resolve<Names>(); }, fails_with("no sound bell"));
   EXPECT_THAT([&] { game.start(); }, fails_with("no kind nobody"));
 }
 
