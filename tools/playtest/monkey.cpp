@@ -60,7 +60,8 @@ std::optional<std::string> let_monkey_play(World& world, const Rampage& rampage)
   Monkey monkey(random.next());
   DeadEndWatch watch;
   for (int frame = 0; frame < rampage.frames; ++frame) {
-    if (world.has_ended() || (rampage.route && frame % kFramesPerBout == 0)) {
+    const bool bout_is_over = frame % kFramesPerBout == 0 || &world.room() != &moments.front().room();
+    if (world.has_ended() || (rampage.route && bout_is_over)) {
       world = moments[random.next() % moments.size()];
       monkey = Monkey(random.next());
       watch = {};
