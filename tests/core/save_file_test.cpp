@@ -119,7 +119,9 @@ TEST_F(SaveFile, BeingKilledWhileSavingLeavesTheOldProgressOrTheNew) {
   save_gold(5);
   for (useconds_t delay = 0; delay < 6000; delay += 200) {
     const pid_t saver = fork();
-    for (int round = 0; saver == 0; ++round) save_gold(5 + round % 2);
+    if (saver == 0) {
+      for (int round = 0;; ++round) save_gold(5 + round % 2);
+    }
     ASSERT_GT(saver, 0);
     usleep(delay);
     kill(saver, SIGKILL);
