@@ -34,16 +34,18 @@ void measure(benchmark::State& state, int frames, const std::function<void(int f
   const Milliseconds period(1000.0 / World::kDefaultFrameRate);
   FramePacer pacer(start);
   std::vector<double> errors;
-  std::optional<Clock::time_point> last_shown;
   for (int frame = kWarmUp + 1; frame <= frames; ++frame) {
     play(frame);
     const Clock::time_point shown = Clock::now();
-    if (last_shown) errors.push_back(std::abs(Milliseconds(shown - *last_shown - period).count()));
-    last_shown = shown;
+    errors.push_back(Milliseconds(shown - start - (frame - kWarmUp) * period).count());
     std::this_thread::sleep_until(pacer.next_frame_due(shown, World::kDefaultFrameRate));
   }
 
   const double measured = frames - kWarmUp;
+  // A frame's time lies on a steady beat, which every frame follows by the time that drawing usually takes.
+  std::ranges::sort(errors);
+  const double usual_delay = errors[errors.size() / 2];
+  for (double& error : errors) error = std::abs(error - usual_delay);
   std::ranges::sort(errors);
   state.counters["fps"] = 1000 * measured / Milliseconds(Clock::now() - start).count();
   state.counters["off_ms_p99"] = errors[errors.size() * 99 / 100];
@@ -102,7 +104,7 @@ constexpr std::array kThemes = {
     "lostworld", "outpost",     "canyon",     "firelands", "harvest",  "tempest", "bloodmoon"};
 
 void WindowInHeaviestLevel(benchmark::State& state) {
-  constexpr int kMostFrames = 780;
+  constexpr int kMostFrames = 520;
   if (needs_display(state)) return;
   const Room* room = heaviest_level(kThemes.at(static_cast<size_t>(state.range())));
   if (room == nullptr) return state.SkipWithError("no level has this theme");

@@ -1,5 +1,7 @@
 #include "engine/backgrounds.h"
 
+#include <utility>
+
 namespace thistlewick {
 namespace {
 
@@ -12,10 +14,33 @@ double top_of(const Layer& layer, const Cel& cel, const Room& room, const Box& w
   return window.top + (cel.area.top <= 0 ? 0 : std::floor(climbed * kSinkPerSlot * (layer.slot + 1)));
 }
 
+// What is left of the window beside the opaque terrain and backdrops. Small pieces are not worth cutting out.
+std::vector<Box> openings_in(const Box& window, const Room& room) {
+  constexpr double kSmallestCut = 128 * 128;
+  std::vector<Box> openings = {window};
+  for (const Scenery& scenery : room.scenery) {
+    if (scenery.look.blend != Blend::kOpaque || !scenery.bounds.overlaps(window)) continue;
+    for (const Box& open : std::exchange(openings, {})) {
+      const Box cut = scenery.bounds.clipped_to(open);
+      if (cut.is_empty() || cut.width() * cut.height() < kSmallestCut) {
+        openings.push_back(open);
+        continue;
+      }
+      for (const Box& rest :
+           {Box{open.left, open.top, open.right, cut.top},
+            Box{open.left, cut.bottom, open.right, open.bottom},
+            Box{open.left, cut.top, cut.left, cut.bottom}, Box{cut.right, cut.top, open.right, cut.bottom}}) {
+        if (!rest.is_empty()) openings.push_back(rest);
+      }
+    }
+  }
+  return openings;
+}
+
 }  // namespace
 
-// Filling pixels is what costs time on a slow renderer. So nothing is drawn where a nearer layer is opaque,
-// and where a layer is opaque it is not blended.
+// Filling pixels is what costs time on a slow renderer. So nothing is drawn where terrain or a nearer layer
+// hides it, and where a layer is opaque it is not blended.
 void draw_backgrounds(Canvas& canvas, const Catalogue& catalogue, const Room& room, const LayerPositions& x) {
   struct Band {
     SpriteId sprite;
@@ -40,11 +65,16 @@ void draw_backgrounds(Canvas& canvas, const Catalogue& catalogue, const Room& ro
   }
   if (room.sky) bands.push_back({room.sky, window.top_left(), window.top, hidden_from});
 
+  const std::vector<Box> openings = openings_in(window, room);
+  const auto fill = [&](const Band& band, double top, double bottom, Blend blend) {
+    for (const Box& open : openings) {
+      const Box area = open.clipped_to({window.left, top, window.right, bottom});
+      if (!area.is_empty()) canvas.sprite_tiled(band.sprite, area, band.anchor, {.blend = blend});
+    }
+  };
   for (auto band = bands.rbegin(); band != bands.rend(); ++band) {
-    canvas.sprite_tiled(band->sprite, {window.left, band->anchor.y, window.right, band->opaque_from},
-                        band->anchor);
-    canvas.sprite_tiled(band->sprite, {window.left, band->opaque_from, window.right, band->hidden_from},
-                        band->anchor, {.blend = Blend::kOpaque});
+    fill(*band, band->anchor.y, band->opaque_from, Blend::kNormal);
+    fill(*band, band->opaque_from, band->hidden_from, Blend::kOpaque);
   }
 }
 

@@ -32,6 +32,8 @@ Window::Video::Video() {
   // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // The game needs none of the shaders that SDL would spend time and memory compiling.
+  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw no_window("there is no display");
 }
 
