@@ -101,13 +101,16 @@ void define_ice_bat(CatalogueBuilder& builder) {
       .on_create([](World&, Instance& self) { self.frame = 0; })
       .on_animation_end(becomes(names.falls));
   define_iced(builder, "icebatfalls_o", "icebatfalls_s").depth(kFallingDepth).on_create(let_go).on_step(fall);
+  // It keeps the depth at which it fell.
   define_iced(builder, "icebatturns_o", "icebatturn_s")
+      .depth(kFallingDepth)
       .on_create(break_out)
       .on_animation_end(becomes(names.flies));
 
   const KindId death = define_death(builder, kDeath).id();
-  const KindBuilder flies =
-      define_enemy_state(builder, {.kind = "batflies_o", .sprite = "icebatfly_s"}).on_create(take_wing);
+  const KindBuilder flies = define_enemy_state(builder, {.kind = "batflies_o", .sprite = "icebatfly_s"})
+                                .depth(kFallingDepth)
+                                .on_create(take_wing);
   homes_in(flies, kHoming, death);
   dies_on_touch(flies, builder.kinds({"batkill_o"}), death);
 }

@@ -169,6 +169,18 @@ TEST(WalkerVariants, WhoeverMadeTheOverlapDecidesHowSheIsHit) {
   EXPECT_EQ(chilled.times_played("snd_playerhit"), 1);
 }
 
+TEST(WalkerVariants, GolemsAndTheBeetleKidSetOffRightHoweverTheyWerePlaced) {
+  const struct {
+    const char* kind;
+    double facing;
+  } cases[] = {{"calilstono_w_o", 1}, {"lilstoneO", 1}, {"beetkid_w_o", 1}, {"GYturtle_w_o", -1}};
+  for (const auto& [kind, facing] : cases) {
+    Rig rig = {floor_piece(), {.type = kind, .x = kEnemyX, .y = 500, .properties = {{"mirrored", "true"}}}};
+    EXPECT_EQ(rig.first(kind).xscale(), facing) << kind;
+    EXPECT_EQ(rig.first(kind).hspeed, 3) << kind;
+  }
+}
+
 TEST(WalkerVariants, ElevenBouncesWearTheRatRiderDown) {
   Meeting meeting("rat_rider_o", {0, -110});
   meeting.play_until([&] {
