@@ -40,9 +40,7 @@ void swim(World& world, Instance& self) {
 
 // It drifts away as a dead ice bat tumbles, but in its own skin and still under the water.
 void go_belly_up(World& world, Instance& self, Instance& /*killer*/) {
-  const int depth = self.depth;
   world.change_kind_without_create(self, world.names<Names>().tumbles);
-  self.depth = depth;
   self.set_sprite(world.names<Names>().belly_up);
 }
 

@@ -1,6 +1,7 @@
 // The habits that set the chargers and the walker variants apart. cast_test.cpp has what they all share.
 
 #include "core/targets.h"
+#include "enemies/death_objects.h"
 #include "rig.h"
 
 namespace thistlewick {
@@ -82,6 +83,20 @@ TEST(Chargers, TheirBandsAndMarginsDecideWhatComesOfAWitchAboveThem) {
     Meeting meeting(kind, witch);
     meeting.play();
     EXPECT_EQ(meeting.enemy_state(), state) << "with her at " << witch.y;
+  }
+}
+
+TEST(Chargers, OneThatSeesHerAsSheStompsItKeepsTheDepthOfItsDeathFromThenOn) {
+  for (const char* kind : {"VKdino1W_o", "GYwere_walk_o", "totem_w_O"}) {
+    Meeting meeting(kind, {0, -40});
+    meeting.play();
+    EXPECT_EQ(meeting.times_played("snd_onenemy"), 1) << kind;
+    EXPECT_NE(meeting.enemy_state(), kind);
+    EXPECT_EQ(meeting.enemy.depth, kInFrontOfAll) << kind;
+    meeting.finish_attack_alone();
+    meeting.play_until([&] { return meeting.enemy_state() == kind; }, 200);
+    EXPECT_EQ(meeting.enemy_state(), kind);
+    EXPECT_EQ(meeting.enemy.depth, kInFrontOfAll) << kind;
   }
 }
 
