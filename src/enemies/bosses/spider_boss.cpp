@@ -27,7 +27,9 @@ constexpr Vec2 kPlatform = {5900, 2200};
 
 constexpr double kHealth = 60;
 constexpr double kDiesAt = 10;
-constexpr Toughness kThread = {.fewest_chunks = 12, .most_chunks = 15, .shake = 2};
+constexpr int kFewestChunks = 12;
+constexpr int kMostChunks = 15;
+constexpr Toughness kThread = {.fewest_chunks = kFewestChunks, .most_chunks = kMostChunks, .shake = 2};
 constexpr int kThreadDepth = 1500;
 constexpr double kThreadSpeed = 4;
 constexpr double kWalkingSpeed = 5;
@@ -114,8 +116,11 @@ void rewind(World& /*world*/, Instance& self) { self.frame = 0; }
 
 void define_descent(CatalogueBuilder& builder) {
   KindBuilder hanging = define_boss_state(builder, "spiderboss_hang", "spiderboss_hang_s");
-  hanging.on_create(
-      [](World& world, Instance& self) { start_boss(world, self, {.hp = kHealth, .gravity = 0}); });
+  hanging.on_create([](World& world, Instance& self) {
+    start_boss(world, self, {.hp = kHealth, .gravity = 0});
+    // It breaks into fewer pieces than the other bosses.
+    breakable(self).chunks = world.looks_random.whole(kFewestChunks, kMostChunks);
+  });
   hanging.on_step(hang);
   strikes_on_touch(hanging, kPlainHit);
   hanging.on_touch("ground1_o", [](World& world, Instance& self, Instance& ground) {
@@ -192,11 +197,11 @@ void define_spider_death(CatalogueBuilder& builder) {
   KindBuilder dead = define_fallen_boss(builder, "spiderboss_dies_o", "spiderboss_dies_s", kLastDyingFrame);
   dead.on_create([](World& world, Instance& self) {
     self.frame = 0;
-    self.animation_speed = kDyingPace;
     self.end_path();
     world.create(world.names<Names>().platform, kPlatform);
     world.create(world.names<Names>().orb, self.position());
   });
+  dead.on_step([](World&, Instance& self) { self.animation_speed = kDyingPace; });
   lands_on(builder, dead, {1, 2});
 }
 
