@@ -37,8 +37,15 @@ constexpr double kWalkingGravity = 2;
 constexpr int kSpitsOneFrameIn = 50;
 constexpr Sight kSight = {.widths = 2, .above = 50, .below = 50, .turns = false};
 constexpr Vec2 kMouth = {-50, -20};
-constexpr WindUp kDrool = {
-    .shot_sprite = "spiderboss_shoot_s", .glow = Colour::rgb(182, 255, 106), .mouth = {-28, 34}};
+double back_spit_ripeness(World& world, const Instance& self);
+constexpr WindUp kDrool = {.shot_sprite = "spiderboss_shoot_s",
+                           .glow = Colour::rgb(182, 255, 106),
+                           .mouth = {-28, 34},
+                           .rises_behind = "spiderboss_bristle_s",
+                           .foot = {24, -108},
+                           .ripens_too = back_spit_ripeness};
+// She is warned from this far beside its box, while she is higher than it.
+constexpr double kBackWarnsWithin = 190;
 constexpr double kShotSpeed = 9;
 constexpr double kDyingPace = 0.3;
 constexpr int kLastDyingFrame = 17;
@@ -138,6 +145,15 @@ void define_descent(CatalogueBuilder& builder) {
 bool is_over_its_back(const Instance& self, const Instance& witch) {
   return approx::less(witch.y(), self.y()) && approx::greater(witch.x(), self.bbox().left) &&
          approx::less(witch.x(), self.bbox().right);
+}
+
+// Over its back it spits at once, so its back bristles as she comes near and while she stays.
+double back_spit_ripeness(World& world, const Instance& self) {
+  const Instance* witch = find_witch(world);
+  if (witch == nullptr || !approx::less(witch->y(), self.y())) return 0;
+  const Box box = self.bbox();
+  const double beside = std::max({box.left - witch->x(), witch->x() - box.right, 0.0});
+  return std::clamp(1 - beside / kBackWarnsWithin, 0.0, 1.0);
 }
 
 void walk(World& world, Instance& self, KindId spits, KindId rears) {
