@@ -23,6 +23,16 @@ SDL_Color colour_of(Colour colour, double alpha, Blend blend) {
 
 SDL_FPoint point_of(Vec2 v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
 
+// Without shaders an SDL renderer takes the spare byte of a picture without alpha for its alpha, and would
+// draw a sky or a pool as clear as glass. So such a page is given an alpha of its own.
+SDL_Texture* load_page(SDL_Renderer* target, const std::filesystem::path& file) {
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(IMG_Load(file.c_str()), SDL_FreeSurface);
+  if (picture && picture->format->Amask == 0) {
+    picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  }
+  return picture ? SDL_CreateTextureFromSurface(target, picture.get()) : nullptr;
+}
+
 }  // namespace
 
 SDL_Rect rect_of(const Box& box) {
@@ -42,7 +52,7 @@ SDL_Texture* Renderer::texture(uint16_t page) {
   if (!textures_[page]) {
     const std::filesystem::path file = art_ / catalogue_.pages()[page].file;
     const HushedLibraries hush;
-    textures_[page].reset(IMG_LoadTexture(target_, file.c_str()));
+    textures_[page].reset(load_page(target_, file));
     if (!textures_[page]) throw FileError(file.string(), "cannot be read");
     SDL_SetTextureScaleMode(textures_[page].get(), scale_mode_);
   }
