@@ -55,6 +55,7 @@ SDL_Texture* Renderer::texture(uint16_t page) {
     textures_[page].reset(load_page(target_, file));
     if (!textures_[page]) throw FileError(file.string(), "cannot be read");
     SDL_SetTextureScaleMode(textures_[page].get(), scale_mode_);
+    draw_nothing_untextured();
   }
   return textures_[page].get();
 }
@@ -81,7 +82,15 @@ void Renderer::keep_only(const std::vector<bool>& pages) {
   }
 }
 
+// Without shaders SDL believes texturing to be on where loading a texture has switched it off, and would draw
+// each picture after it as a white box until something without a texture came. That something is this.
+void Renderer::draw_nothing_untextured() {
+  constexpr SDL_Vertex kNowhere[3] = {};
+  SDL_RenderGeometry(target_, nullptr, kNowhere, 3, nullptr, 0);
+}
+
 void Renderer::draw(const DrawList& list) {
+  draw_nothing_untextured();
   for (const auto& command : list.commands) {
     if (const auto* sprite = std::get_if<SpriteDraw>(&command)) {
       draw(*sprite);
