@@ -32,7 +32,7 @@ TEST_P(PlayedRoom, IsFinishedByItsRouteAndHasNoFault) {
 
 // Rooms whose lifts, logs and walls pass closer to terrain than she is wide or tall, and that have yet to be
 // spaced out. The list is to shrink: a room that is mended fails here until it leaves it.
-constexpr int kNotYetSpacedOut[] = {18, 33, 60, 98, 100, 106};
+constexpr int kNotYetSpacedOut[] = {18, 33, 98, 106};
 
 TEST_P(PlayedRoom, HasNoMoverThatCanWedgeHerInTheTerrain) {
   const Room* room = game_catalogue()->find_room(GetParam());

@@ -253,16 +253,21 @@ void check_movers_leave_her_room(const World& start, Faults& faults) {
     std::vector<Vec2> ends;
     for (const Mover& mover : movers) ends.push_back(world.find(mover.handle)->position());
     // Back where the frame found them, with their ends kept in `ends`.
+    const auto jumps = [&](size_t i) {
+      const Vec2 moved = ends[i] - movers[i].start;
+      return std::abs(moved.x) > kLongestStep || std::abs(moved.y) > kLongestStep;
+    };
     for (size_t i = 0; i < movers.size(); ++i) {
       Instance& instance = *world.find(movers[i].handle);
+      const Box end = instance.bbox();
       movers[i].sweep =
-          movers[i].sweep.including(instance.bbox().bottom_right()).including(instance.bbox().top_left());
+          jumps(i) ? end : movers[i].sweep.including(end.top_left()).including(end.bottom_right());
       instance.move_to(movers[i].start);
     }
     std::vector<size_t> pinching;
     for (size_t i = 0; i < movers.size(); ++i) {
       const Vec2 moved = ends[i] - movers[i].start;
-      if (std::abs(moved.x) > kLongestStep || std::abs(moved.y) > kLongestStep) continue;
+      if (jumps(i)) continue;
       std::vector<Box> others;
       for (size_t j = 0; j < movers.size(); ++j) {
         if (j != i) others.push_back(movers[j].sweep);
