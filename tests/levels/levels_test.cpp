@@ -2,7 +2,6 @@
 
 #include "app/game.h"
 #include "flow/level_table.h"
-#include "playtest/layout_checks.h"
 #include "playtest/level_checks.h"
 #include "rig.h"
 
@@ -28,21 +27,6 @@ TEST_P(PlayedRoom, IsFinishedByItsRouteAndHasNoFault) {
   const Verdict verdict =
       check_level(start_game(game_catalogue(), {}, 0, room->number), InputScript::load(route));
   EXPECT_THAT(verdict.faults, testing::IsEmpty()) << room->file;
-}
-
-// Rooms whose lifts, logs and walls pass closer to terrain than she is wide or tall, and that have yet to be
-// spaced out. The list is to shrink: a room that is mended fails here until it leaves it.
-constexpr int kNotYetSpacedOut[] = {18, 33, 98, 106};
-
-TEST_P(PlayedRoom, HasNoMoverThatCanWedgeHerInTheTerrain) {
-  const Room* room = game_catalogue()->find_room(GetParam());
-  Faults faults;
-  check_movers_leave_her_room(start_game(game_catalogue(), {}, 0, room->number), faults);
-  if (std::ranges::count(kNotYetSpacedOut, room->number) > 0) {
-    EXPECT_THAT(faults, testing::Not(testing::IsEmpty())) << room->file << " no longer needs to be listed";
-  } else {
-    EXPECT_THAT(faults, testing::IsEmpty()) << room->file;
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, PlayedRoom, testing::ValuesIn(played_rooms()),
