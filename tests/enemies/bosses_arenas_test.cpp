@@ -60,6 +60,22 @@ void cast(Rig& rig) {
   rig.play(kFramesPerCast - 2);
 }
 
+struct Patience {
+  int casts = 1000;
+  bool is_unhurt = false;
+};
+
+// She stands on one floor and casts as fast as she can, until she or the boss is gone or her patience ends.
+Rig stand_and_cast(const Arena& arena, Vec2 floor, int facing, uint64_t seed, Patience patience = {}) {
+  Rig rig = fight_in(arena, seed);
+  put_witch(rig, floor, facing);
+  for (int casts = 0; casts < patience.casts && rig.has("oPlayer") && rig.has("boss_o"); ++casts) {
+    if (patience.is_unhurt) player(rig.witch()).invincible = true;
+    cast(rig);
+  }
+  return rig;
+}
+
 // Where her best jumps can take her from a place, in the room as it is.
 class Range {
  public:
@@ -82,6 +98,10 @@ class Range {
   Footholds grid_;
   Reach reach_;
 };
+
+std::vector<Vec2> floors_in(const Arena& arena) {
+  return Range(Rig(arena.room).world, arena.way_in).places_in(arena.fought_in, true);
+}
 
 // Unhurt, she turns up here and there near the boss and casts at it, until it has fallen or her patience
 // ends.
@@ -148,16 +168,12 @@ TEST_P(BossRoom, EverySpellEndsItWithOneOrbInReachAndAWayOutThatWasShut) {
 }
 
 TEST_P(BossRoom, StandingStillAndCastingDoesNotWinIt) {
-  constexpr int kMostCasts = 1000;
   const Arena& arena = GetParam();
-  const std::vector<Vec2> floors =
-      Range(Rig(arena.room).world, arena.way_in).places_in(arena.fought_in, true);
+  const std::vector<Vec2> floors = floors_in(arena);
   ASSERT_GT(floors.size(), 30);
   for (size_t i = 0; i < floors.size(); ++i) {
     for (const int facing : {-1, 1}) {
-      Rig rig = fight_in(arena, i);
-      put_witch(rig, floors[i], facing);
-      for (int casts = 0; casts < kMostCasts && rig.has("oPlayer") && rig.has("boss_o"); ++casts) cast(rig);
+      Rig rig = stand_and_cast(arena, floors[i], facing, i);
       EXPECT_TRUE(rig.has("boss_o") || rig.lives() == 0)
           << playtest::in_words(floors[i]) << " facing " << facing;
     }
@@ -199,6 +215,24 @@ TEST(SpiderLair, AWitchWhoWaitsIsInTheArenaBeforeTheSpiderSpits) {
   Rig rig = fight_in(kSpiderLair);
   ASSERT_GT(rig.play_until([&] { return rig.has("spiderboss_toground_o"); }), 0);
   EXPECT_TRUE(kSpiderLair.fought_in.contains(rig.witch().position()));
+}
+
+// Its thread, its web and its silk line all lie above her first spell cast from the floor, so luck alone
+// never wins it for her there: she has to jump.
+TEST(SpiderLair, TheFirstSpellCastFromTheFloorNeverReachesIt) {
+  constexpr size_t kEveryFewFloors = 3;
+  // Its descent, and then each of its stays in the web and its walks along the line, at least once.
+  constexpr Patience kTwoRounds = {.casts = 500, .is_unhurt = true};
+  const double full_health = breakable(fight_in(kSpiderLair).first("boss_o")).hp;
+  const std::vector<Vec2> floors = floors_in(kSpiderLair);
+  for (size_t i = 0; i < floors.size(); i += kEveryFewFloors) {
+    for (const int facing : {-1, 1}) {
+      Rig rig = stand_and_cast(kSpiderLair, floors[i], facing, i, kTwoRounds);
+      ASSERT_TRUE(rig.has("boss_o"));
+      EXPECT_EQ(breakable(rig.first("boss_o")).hp, full_health)
+          << playtest::in_words(floors[i]) << " facing " << facing;
+    }
+  }
 }
 
 TEST(SpiderLair, TheFirstPathOutlastsALongFight) {
