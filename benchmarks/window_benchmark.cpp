@@ -8,6 +8,7 @@
 
 #include "app/game.h"
 #include "app/game_window.h"
+#include "core/game_state.h"
 #include "platform/frame_pacer.h"
 #include "playtest/route.h"
 #include "rig.h"
@@ -25,20 +26,21 @@ double peak_megabytes() {
 }
 
 // Paces the frames as the game does, and reports on all but the first few, in which the room's art is loaded.
-void measure(benchmark::State& state, int frames, const std::function<void(int frame)>& play) {
+void measure(benchmark::State& state, int frames, int frame_rate,
+             const std::function<void(int frame)>& play) {
   constexpr int kWarmUp = 10;
   for (int frame = 1; frame <= kWarmUp; ++frame) play(frame);
 
   const Clock::time_point start = Clock::now();
   const std::clock_t processor_at_start = std::clock();
-  const Milliseconds period(1000.0 / World::kDefaultFrameRate);
+  const Milliseconds period(1000.0 / frame_rate);
   FramePacer pacer(start);
   std::vector<double> errors;
   for (int frame = kWarmUp + 1; frame <= frames; ++frame) {
     play(frame);
     const Clock::time_point shown = Clock::now();
     errors.push_back(Milliseconds(shown - start - (frame - kWarmUp) * period).count());
-    std::this_thread::sleep_until(pacer.next_frame_due(shown, World::kDefaultFrameRate));
+    std::this_thread::sleep_until(pacer.next_frame_due(shown, frame_rate));
   }
 
   const double measured = frames - kWarmUp;
@@ -71,7 +73,7 @@ void WindowCopyingOnePicture(benchmark::State& state) {
   Canvas(catalogue, &picture, kScreen)
       .sprite(catalogue.find_sprite("meadow_sky"), 0, {}, {.blend = Blend::kOpaque});
   for ([[maybe_unused]] auto _ : state) {
-    measure(state, kFrames, [&](int) { window.show(renderer, {}, {&picture}); });
+    measure(state, kFrames, World::kDefaultFrameRate, [&](int) { window.show(renderer, {}, {&picture}); });
   }
 }
 BENCHMARK(WindowCopyingOnePicture)->Iterations(1)->Unit(benchmark::kSecond);
@@ -103,21 +105,27 @@ constexpr std::array kThemes = {
     "snow",      "snowmorning", "snownight",  "icecave",   "desert",   "pyramid", "graveyard",
     "lostworld", "outpost",     "canyon",     "firelands", "harvest",  "tempest", "bloodmoon"};
 
+// The second argument is the speed setting: 0 turbo, the default, and 1 normal.
 void WindowInHeaviestLevel(benchmark::State& state) {
   constexpr int kMostFrames = 520;
   if (needs_display(state)) return;
-  const Room* room = heaviest_level(kThemes.at(static_cast<size_t>(state.range())));
+  const Room* room = heaviest_level(kThemes.at(static_cast<size_t>(state.range(0))));
   if (room == nullptr) return state.SkipWithError("no level has this theme");
   const InputScript route = InputScript::load(route_file(*room));
   GameWindow window(*game_catalogue(), find_assets());
-  World world = start_game(game_catalogue(), {}, 0, room->number);
-  state.SetLabel(room->name + ", " + room->theme);
+  World world = prepare_game(game_catalogue(), {}, 0, room->number);
+  game_state(world).normalspeed = static_cast<int>(state.range(1));
+  world.start(room->number);
+  state.SetLabel(room->name + ", " + room->theme + ", " + std::to_string(world.frame_rate) + " fps");
   for ([[maybe_unused]] auto _ : state) {
-    measure(state, std::min(route.last_frame(), kMostFrames),
+    measure(state, std::min(route.last_frame(), kMostFrames), world.frame_rate,
             [&](int frame) { window.play_frame(world, route.events_at(frame)); });
   }
 }
-BENCHMARK(WindowInHeaviestLevel)->DenseRange(0, kThemes.size() - 1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(WindowInHeaviestLevel)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, kThemes.size() - 1, 1), {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // Memory must not grow from one world to the next.
 void WindowThroughEveryLevel(benchmark::State& state) {

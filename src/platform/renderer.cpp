@@ -23,6 +23,18 @@ SDL_Color colour_of(Colour colour, double alpha, Blend blend) {
 
 SDL_FPoint point_of(Vec2 v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
 
+// A picture without an alpha channel is given one that is opaque throughout. Left to SDL it would become a
+// texture whose padding byte OpenGL without shaders takes for alpha, and it would not be seen.
+SDL_Texture* load_texture(SDL_Renderer* target, const std::filesystem::path& file) {
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(file.c_str()),
+                                                                        SDL_FreeSurface);
+  if (!loaded) return nullptr;
+  if (loaded->format->Amask != 0) return SDL_CreateTextureFromSurface(target, loaded.get());
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> opaque(
+      SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+  return opaque ? SDL_CreateTextureFromSurface(target, opaque.get()) : nullptr;
+}
+
 }  // namespace
 
 SDL_Rect rect_of(const Box& box) {
@@ -42,7 +54,7 @@ SDL_Texture* Renderer::texture(uint16_t page) {
   if (!textures_[page]) {
     const std::filesystem::path file = art_ / catalogue_.pages()[page].file;
     const HushedLibraries hush;
-    textures_[page].reset(IMG_LoadTexture(target_, file.c_str()));
+    textures_[page].reset(load_texture(target_, file));
     if (!textures_[page]) throw FileError(file.string(), "cannot be read");
     SDL_SetTextureScaleMode(textures_[page].get(), scale_mode_);
   }

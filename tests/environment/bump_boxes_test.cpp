@@ -43,6 +43,21 @@ TEST(BumpBoxes, AFallingWitchBumpsNothingAndASecondStrikePutsOffTheOneDrop) {
   EXPECT_EQ(rig.count("box_coin"), 1);
 }
 
+TEST(BumpBoxes, ADropFallsOnWhileSheIsAwayAndHomesAgainWhenSheIsBack) {
+  Rig rig = {floor_piece(), witch_at(1000), {"box_coin", 400, 300}};
+  Instance& coin = rig.first("box_coin");
+  rig.play(20);
+  const Vec2 aim = coin.velocity();
+  rig.world.freeze(rig.kind("oPlayer"));
+  rig.play(3);
+  EXPECT_EQ(coin.hspeed, aim.x);
+  EXPECT_NEAR(coin.vspeed, aim.y + 3 * 0.4, 1e-9);
+  rig.world.unfreeze(rig.kind("oPlayer"));
+  rig.play();
+  EXPECT_NEAR(length(coin.velocity() - Vec2{0, 0.4}), 9, 1e-9);
+  EXPECT_GT(rig.play_until([&] { return !rig.has("box_coin"); }, 100), 0);
+}
+
 TEST(BumpBoxes, OnlyTheirOwnAttackersBreakThemAndThenForNothing) {
   struct Case {
     const char* box;

@@ -47,6 +47,14 @@ TEST(DropTraps, AStoneSticksInASlabAndTwoShotsLeaveRubbleOnTheFloor) {
   EXPECT_EQ(rig.lives(), 3);
 }
 
+TEST(DropTraps, AStuckStoneThatOneHeavyShotTakesPastNoughtStaysForGood) {
+  Rig rig = {floor_piece(), {"Fallingstonesticks", kTrapX, kFloorY - 40}};
+  shoot(rig, "Fallingstonesticks", "spellshotA_o");
+  rig.play(10);
+  EXPECT_TRUE(rig.has("Fallingstonesticks"));
+  EXPECT_FALSE(rig.has("lilstonesplatO"));
+}
+
 TEST(DropTraps, PlainGroundStopsNeitherStoneNorIcicleNorMeteor) {
   for (const char* falling : {"fallingstonefalls", "icefalltrap_o2fall", "meteofallsO"}) {
     Rig rig = {floor_piece(), {falling, kTrapX, 200}};
