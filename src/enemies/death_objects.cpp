@@ -10,9 +10,10 @@ constexpr double kSinkingSpeed = 2;
 template <class Falling>
 KindBuilder define_falling(CatalogueBuilder& builder, const Falling& death, int first_frame,
                            bool keeps_gravity) {
-  KindBuilder kind = builder.define(death.kind).sprite(death.sprite).depth(death.depth);
+  KindBuilder kind = builder.define(death.kind).sprite(death.sprite).keeps_depth();
   kind.on_create([death, first_frame, keeps_gravity](World&, Instance& self) {
     self.frame = first_frame;
+    self.depth = death.depth.value_or(self.depth);
     self.animation_speed = death.animation_speed.value_or(self.animation_speed);
     if (!keeps_gravity) self.gravity = kEnemyGravity;
     if (death.momentum != Momentum::kKept) self.hspeed = 0;
@@ -43,6 +44,7 @@ KindBuilder define_form(CatalogueBuilder& builder, const TumblingDeath& death) {
 KindBuilder define_form(CatalogueBuilder& builder, const BareDeath& death) {
   return builder.define(death.kind)
       .sprite(death.sprite)
+      .keeps_depth()
       .on_create([](World&, Instance& self) { self.frame = 0; })
       .on_animation_end([](World&, Instance& self) { self.visible = false; });
 }

@@ -5,7 +5,8 @@
 
 #include "core/markers.h"
 
-// The states that enemies end in. None of them touches the witch or drops anything.
+// The states that enemies end in. None of them touches the witch or drops anything. Like every state of an
+// enemy, each keeps the depth at which the enemy was drawn, unless its creation step sets another.
 namespace thistlewick {
 
 inline constexpr int kInFrontOfAll = -10000;
@@ -28,7 +29,7 @@ struct Corpse {
   Grounds lands_on;
   bool stays_outside_room = false;
   bool keeps_gravity = false;  // so one that has lost it lies where it died
-  int depth = 0;
+  std::optional<int> depth;    // without one it keeps that of the enemy
 };
 
 // Falls through everything, in front of it all.
@@ -41,7 +42,7 @@ struct TumblingDeath {
   double spin = 0;
   bool spin_mirrors = false;  // it turns the other way while it faces left
   int first_frame = 0;
-  int depth = kInFrontOfAll;
+  std::optional<int> depth = kInFrontOfAll;
 };
 
 // Drifts on as the enemy did while its animation plays once, which ends in nothing to see.

@@ -22,7 +22,8 @@ struct EnemyState {
   const char* parent = "obj_breakable_parent";  // which decides what each spell costs it
 };
 
-// A target for spells with those contacts. Its creation and its step are its family's to add.
+// A target for spells with those contacts. Its creation and its step are its family's to add. A change into
+// it keeps the depth at which the enemy was drawn.
 KindBuilder define_enemy_state(CatalogueBuilder& builder, const EnemyState& state, KindId killed_into = {});
 
 }  // namespace thistlewick

@@ -38,7 +38,7 @@ void swim(World& world, Instance& self) {
   }
 }
 
-// It drifts away as a dead ice bat tumbles, but in its own skin.
+// It drifts away as a dead ice bat tumbles, but in its own skin and still under the water.
 void go_belly_up(World& world, Instance& self, Instance& /*killer*/) {
   world.change_kind_without_create(self, world.names<Names>().tumbles);
   self.set_sprite(world.names<Names>().belly_up);

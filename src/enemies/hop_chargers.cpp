@@ -14,8 +14,9 @@ struct Leap {
   std::optional<double> animation_speed_after;
   std::optional<Stomp> stomp;  // this and the next: where they differ from the walk's
   std::optional<double> dies_at;
-  bool dies_unwatched = true;  // or only while there is a witch
-  bool starts_afresh = false;  // it comes down healed, and heading right
+  bool dies_unwatched = true;         // or only while there is a witch
+  bool stomped_before_spent = false;  // or its wounds count before her feet do
+  bool starts_afresh = false;         // it comes down healed, and heading right
 };
 
 struct States {
@@ -52,7 +53,8 @@ constexpr HopCharger kHopChargers[] = {
      .skips = true,
      .leaps =
          {.kind = "LWraptor1a_o", .sprite = "LWraptor1a", .touch = kSparklessToss, .lands_on = {1, 2, 4}},
-     .leap = {.hop = 5, .dash = 6, .animation_speed = 1, .dies_unwatched = false},
+     .leap =
+         {.hop = 5, .dash = 6, .animation_speed = 1, .dies_unwatched = false, .stomped_before_spent = true},
      .death = BareDeath{.kind = "LWraptor1d_o", .sprite = "LWraptor1d"}},
     {.walks = {.kind = "GYknight_walk_o",
                .sprite = "GYknight_walk_s",
@@ -179,8 +181,11 @@ constexpr HopCharger kHopChargers[] = {
                .sprite = "ice_giant_ata_s",
                .touch = kSparklessToss,
                .lands_on = {1, 2}},
-     .leap =
-         {.hop = 4, .animation_speed = 0.8, .stomp = Stomp{.margin = 55, .bounce = 7}, .starts_afresh = true},
+     .leap = {.hop = 4,
+              .animation_speed = 0.8,
+              .stomp = Stomp{.margin = 55, .bounce = 7},
+              .stomped_before_spent = true,
+              .starts_afresh = true},
      .death = Corpse{.kind = "icegiant_dead_o",
                      .sprite = "icegiant_dead_s",
                      .animation_speed = 1,
@@ -217,10 +222,14 @@ void take_off(Instance& self, const Leap& leap) {
 void fly(World& world, Instance& self, const HopCharger& charger, KindId death) {
   const Leap& leap = charger.leap;
   Instance* witch = find_witch(world);
-  if (witch != nullptr) try_stomp(world, self, *witch, leap.stomp.value_or(charger.stomp), death);
+  const auto stomp = [&] {
+    if (witch != nullptr) try_stomp(world, self, *witch, leap.stomp.value_or(charger.stomp), death);
+  };
+  if (leap.stomped_before_spent) stomp();
   if (witch != nullptr || leap.dies_unwatched) {
     die_if_spent(world, self, leap.dies_at.value_or(charger.dies_at), death);
   }
+  if (!leap.stomped_before_spent) stomp();
 }
 
 // It keeps the speed of its dash until a marker slows it down.

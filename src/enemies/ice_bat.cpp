@@ -50,6 +50,7 @@ void crack_ice(World& world, Instance& self, double hp) {
 
 void let_go(World& world, Instance& self) {
   crack_ice(world, self, kFallingHp);
+  self.depth = kFallingDepth;
   self.gravity = kEnemyGravity;
 }
 
@@ -81,7 +82,7 @@ void chip_ice(World& world, Instance& self, ShotKind shot) {
 
 // Only the two free spells touch the ice.
 KindBuilder define_iced(CatalogueBuilder& builder, const Name& name, const Name& sprite) {
-  KindBuilder kind = builder.define(name).sprite(sprite);
+  KindBuilder kind = builder.define(name).sprite(sprite).keeps_depth();
   kind.on_draw(draw_with_hit_flash).on_outside_room(destroy_self);
   strikes_on_touch(kind, kSparklessHit);
   on_shots(kind, chip_ice, "EF");
@@ -100,7 +101,7 @@ void define_ice_bat(CatalogueBuilder& builder) {
       .sprite("icebatwake_s")
       .on_create([](World&, Instance& self) { self.frame = 0; })
       .on_animation_end(becomes(names.falls));
-  define_iced(builder, "icebatfalls_o", "icebatfalls_s").depth(kFallingDepth).on_create(let_go).on_step(fall);
+  define_iced(builder, "icebatfalls_o", "icebatfalls_s").on_create(let_go).on_step(fall);
   define_iced(builder, "icebatturns_o", "icebatturn_s")
       .on_create(break_out)
       .on_animation_end(becomes(names.flies));

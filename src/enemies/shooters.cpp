@@ -172,14 +172,21 @@ void define_shooter(CatalogueBuilder& builder, const Shooter& shooter) {
 
   attacks.on_create([&shooter](World&, Instance& self) { take_aim(self, shooter); });
   attacks.on_step([&shooter, chain](World& world, Instance& self) { attack(world, self, shooter, chain); });
-  attacks.on_animation_end([chain](World& world, Instance& self) {
+  // A recovery without an animation speed of its own has no creation step either.
+  attacks.on_animation_end([&shooter, chain](World& world, Instance& self) {
     self.hspeed = 0;
-    world.change_kind(self, chain.recovers);
+    if (shooter.recovery_animation_speed) {
+      world.change_kind(self, chain.recovers);
+    } else {
+      world.change_kind_without_create(self, chain.recovers);
+    }
   });
 
-  recovers.on_create([&shooter](World&, Instance& self) {
-    self.animation_speed = shooter.recovery_animation_speed.value_or(self.animation_speed);
-  });
+  if (shooter.recovery_animation_speed) {
+    recovers.on_create([speed = *shooter.recovery_animation_speed](World&, Instance& self) {
+      self.animation_speed = speed;
+    });
+  }
   recovers.on_step([chain](World& world, Instance& self) { recover(world, self, chain.death); });
   recovers.on_animation_end(
       [&shooter, chain](World& world, Instance& self) { walk_on(world, self, shooter, chain.walks); });

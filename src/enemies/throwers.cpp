@@ -95,7 +95,7 @@ constexpr Thrower kThrowers[] = {
                             .holds_frame = 15,
                             .spin = -1,
                             .spin_mirrors = true,
-                            .depth = 0}},
+                            .depth = std::nullopt}},
     {.start = {.hp = 3, .speed = kWalkingSpeed, .animation_speed = 1},
      .sight = {.widths = 3, .above = 50, .below = 50, .turns = false},
      .walking = {.state = {.kind = "caork1_walks_o",

@@ -38,6 +38,8 @@ struct WalkerVariant {
   EnemyState walks;
   Start start;
   double dies_at;
+  bool starts_facing_right = false;  // whichever way it was placed
+
   void (*meet)(World&, Instance& self, Instance& witch, KindId death) = nullptr;  // in its step
   Death death;
   const char* crushed_into = nullptr;  // if not into its death object
@@ -52,6 +54,7 @@ constexpr WalkerVariant kWalkerVariants[] = {
                .killers = kCrusher},
      .start = kGolemStart,
      .dies_at = 2,
+     .starts_facing_right = true,
      .meet = be_stomped_or_hurt<Spark::kWithout>,
      .death = Corpse{.kind = "callilstono_d_o",
                      .sprite = "calilstono_d_s",
@@ -66,6 +69,7 @@ constexpr WalkerVariant kWalkerVariants[] = {
                .killers = kCrusher},
      .start = kGolemStart,
      .dies_at = 2,
+     .starts_facing_right = true,
      .meet = be_stomped_or_hurt<Spark::kWithout>,
      .death = BareDeath{.kind = "EDlilstono_dead_o", .sprite = "EDlilstono_d_s"}},
     {.walks = {.kind = "lilicestono_walk_o",
@@ -76,6 +80,7 @@ constexpr WalkerVariant kWalkerVariants[] = {
                .killers = kCrusher},
      .start = kGolemStart,
      .dies_at = 2,
+     .starts_facing_right = true,
      .meet = be_stomped_or_hurt<Spark::kWithout>,
      .death = Corpse{.kind = "lilicestono_dead_o",
                      .sprite = "lilicedude_die_s",
@@ -91,6 +96,7 @@ constexpr WalkerVariant kWalkerVariants[] = {
                .killers = kCrusher},
      .start = kGolemStart,
      .dies_at = 2,
+     .starts_facing_right = true,
      .meet = be_stomped_or_hurt<Spark::kWith>,
      .death = BareDeath{.kind = "lilstonesplatOR", .sprite = "lilstonesplatSR"},
      .crushed_into = "lilstonesplatO"},
@@ -101,6 +107,7 @@ constexpr WalkerVariant kWalkerVariants[] = {
                .lands_on = {1, 2, 3, 4, 5}},
      .start = {.hp = 3, .speed = 3},
      .dies_at = 2,
+     .starts_facing_right = true,
      .meet = be_stomped_or_hurt<Spark::kWithout>,
      .death =
          Corpse{.kind = "beetkid_d_o", .sprite = "beetkid_d_s", .holds_frame = 16, .lands_on = {1, 2, 4, 5}}},
@@ -169,6 +176,11 @@ constexpr WalkerVariant kWalkerVariants[] = {
                             .first_frame = 21}},
 };
 
+void start(World& world, Instance& self, const WalkerVariant& walker) {
+  if (walker.starts_facing_right) face(self, 1);
+  start_enemy(world, self, walker.start);
+}
+
 void walk(World& world, Instance& self, const WalkerVariant& walker, KindId death) {
   Instance* witch = find_witch(world);
   if (witch != nullptr && walker.meet != nullptr) walker.meet(world, self, *witch, death);
@@ -182,7 +194,7 @@ void define_walker_variants(CatalogueBuilder& builder) {
     const KindId death = define_death(builder, walker.death).id();
     define_enemy_state(builder, walker.walks,
                        walker.crushed_into != nullptr ? builder.kind(walker.crushed_into) : death)
-        .on_create([&walker](World& world, Instance& self) { start_enemy(world, self, walker.start); })
+        .on_create([&walker](World& world, Instance& self) { start(world, self, walker); })
         .on_step([&walker, death](World& world, Instance& self) { walk(world, self, walker, death); });
   }
 }

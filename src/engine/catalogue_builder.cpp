@@ -102,6 +102,11 @@ KindBuilder& KindBuilder::depth(int depth) {
   return *this;
 }
 
+KindBuilder& KindBuilder::keeps_depth() {
+  kind().keeps_depth = true;
+  return *this;
+}
+
 KindBuilder& KindBuilder::invisible() {
   kind().visible = false;
   return *this;

@@ -40,6 +40,8 @@ class KindBuilder {
   KindBuilder& creates_later(KindId offspring);
   KindBuilder& shape(const Box& box);
   KindBuilder& depth(int depth);
+  // An instance that changes into it keeps its own depth, rather than taking this kind's.
+  KindBuilder& keeps_depth();
   KindBuilder& invisible();
   KindBuilder& outlives_room();
 

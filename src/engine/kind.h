@@ -91,6 +91,7 @@ struct Kind {
   std::vector<KindId> offspring;
   std::optional<Shape> shape;  // instead of its sprite's
   int depth = 0;               // higher is drawn earlier, and so further back
+  bool keeps_depth = false;    // an instance that changes into it keeps the depth that it had
   bool visible = true;
   bool outlives_room = false;
 

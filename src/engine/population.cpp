@@ -67,7 +67,9 @@ void Population::take_kind(Instance& instance, KindId kind) {
 void Population::change_kind(Instance& instance, KindId kind) {
   if (instance.is_active()) tally(instance, false);
   ++instance.kind_changes_;
+  const int depth = instance.depth;
   take_kind(instance, kind);
+  if (catalogue().kind(kind).keeps_depth) instance.depth = depth;
   if (instance.is_active()) tally(instance, true);
 }
 

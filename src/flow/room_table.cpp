@@ -22,6 +22,11 @@ void reset_window(World& world) {
   keep_textures_sharp(world);
 }
 
+void flush_textures(World& world) {
+  ++world.display.texture_flushes;
+  keep_textures_sharp(world);
+}
+
 void reset_window_and_textures(World& world) {
   ++world.display.texture_flushes;
   reset_window(world);
@@ -48,7 +53,7 @@ constexpr Menu kMenus[] = {
     {rooms::intro, "title.tmx", reset_window},
     {rooms::epsiodesel, "episodes.tmx", reset_window_and_textures},
     {rooms::level_select, "map1.tmx"},
-    {rooms::level_select1, "map2.tmx", reset_window_and_textures},
+    {rooms::level_select1, "map2.tmx", flush_textures},
 };
 
 std::string two_digits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }

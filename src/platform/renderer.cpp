@@ -23,16 +23,14 @@ SDL_Color colour_of(Colour colour, double alpha, Blend blend) {
 
 SDL_FPoint point_of(Vec2 v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
 
-// A picture without an alpha channel is given one that is opaque throughout. Left to SDL it would become a
-// texture whose padding byte OpenGL without shaders takes for alpha, and it would not be seen.
-SDL_Texture* load_texture(SDL_Renderer* target, const std::filesystem::path& file) {
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(file.c_str()),
-                                                                        SDL_FreeSurface);
-  if (!loaded) return nullptr;
-  if (loaded->format->Amask != 0) return SDL_CreateTextureFromSurface(target, loaded.get());
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> opaque(
-      SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-  return opaque ? SDL_CreateTextureFromSurface(target, opaque.get()) : nullptr;
+// Without shaders an SDL renderer takes the spare byte of a picture without alpha for its alpha, and would
+// draw a sky or a pool as clear as glass. So such a page is given an alpha of its own.
+SDL_Texture* load_page(SDL_Renderer* target, const std::filesystem::path& file) {
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(IMG_Load(file.c_str()), SDL_FreeSurface);
+  if (picture && picture->format->Amask == 0) {
+    picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  }
+  return picture ? SDL_CreateTextureFromSurface(target, picture.get()) : nullptr;
 }
 
 }  // namespace
@@ -54,9 +52,10 @@ SDL_Texture* Renderer::texture(uint16_t page) {
   if (!textures_[page]) {
     const std::filesystem::path file = art_ / catalogue_.pages()[page].file;
     const HushedLibraries hush;
-    textures_[page].reset(load_texture(target_, file));
+    textures_[page].reset(load_page(target_, file));
     if (!textures_[page]) throw FileError(file.string(), "cannot be read");
     SDL_SetTextureScaleMode(textures_[page].get(), scale_mode_);
+    draw_nothing_untextured();
   }
   return textures_[page].get();
 }
@@ -83,7 +82,15 @@ void Renderer::keep_only(const std::vector<bool>& pages) {
   }
 }
 
+// Without shaders SDL believes texturing to be on where loading a texture has switched it off, and would draw
+// each picture after it as a white box until something without a texture came. That something is this.
+void Renderer::draw_nothing_untextured() {
+  constexpr SDL_Vertex kNowhere[3] = {};
+  SDL_RenderGeometry(target_, nullptr, kNowhere, 3, nullptr, 0);
+}
+
 void Renderer::draw(const DrawList& list) {
+  draw_nothing_untextured();
   for (const auto& command : list.commands) {
     if (const auto* sprite = std::get_if<SpriteDraw>(&command)) {
       draw(*sprite);

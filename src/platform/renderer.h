@@ -30,6 +30,7 @@ class Renderer {
   };
 
   SDL_Texture* texture(uint16_t page);
+  void draw_nothing_untextured();
   void draw(const SpriteDraw& sprite);
   void draw(const TrianglesDraw& triangles, const std::vector<Vertex>& vertices);
 

@@ -115,6 +115,20 @@ TEST_F(SaveFile, AFullDiskLeavesTheOldProgress) {
   EXPECT_EQ(gold_at_launch(), 5);
 }
 
+// As in a read-only folder, where the draft cannot even be made: play goes on, and each failed save says so
+// in one line.
+TEST_F(SaveFile, AFolderThatTakesNoNewFileLeavesTheOldProgress) {
+  save_gold(5);
+  create_directory(folder.path() / "savegame.new");
+  testing::internal::CaptureStderr();
+  save_gold(6);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::ranges::count(said, '\n'), 1);
+  EXPECT_THAT(said, testing::HasSubstr("savegame: cannot be written"));
+  EXPECT_THAT(messages->shown, testing::IsEmpty());
+  EXPECT_EQ(gold_at_launch(), 5);
+}
+
 TEST_F(SaveFile, BeingKilledWhileSavingLeavesTheOldProgressOrTheNew) {
   save_gold(5);
   for (useconds_t delay = 0; delay < 6000; delay += 200) {

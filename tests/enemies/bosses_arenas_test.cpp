@@ -149,12 +149,11 @@ TEST_P(BossRoom, EverySpellEndsItWithOneOrbInReachAndAWayOutThatWasShut) {
 
 TEST_P(BossRoom, StandingStillAndCastingDoesNotWinIt) {
   constexpr int kMostCasts = 1000;
-  constexpr size_t kEveryFewCells = 3;
   const Arena& arena = GetParam();
   const std::vector<Vec2> floors =
       Range(Rig(arena.room).world, arena.way_in).places_in(arena.fought_in, true);
   ASSERT_GT(floors.size(), 30);
-  for (size_t i = 0; i < floors.size(); i += kEveryFewCells) {
+  for (size_t i = 0; i < floors.size(); ++i) {
     for (const int facing : {-1, 1}) {
       Rig rig = fight_in(arena, i);
       put_witch(rig, floors[i], facing);

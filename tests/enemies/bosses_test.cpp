@@ -170,6 +170,32 @@ TEST(SpiderBoss, WalksOnWhileItThreatensAndTakesItsPathsInTurn) {
   EXPECT_EQ(breakable(boss(rig)).hp, 60);
 }
 
+// Over its back it spits in the same step, so the warning must come while she nears and stay while she is
+// there.
+TEST(SpiderBoss, ItsBackBristlesAsSheComesOverItAndWhileSheStays) {
+  Rig rig = hall(kSpiderFloor, 100, {{"spiderboss_walk_o", 5440, 2256}});
+  breakable(boss(rig)).hp = 60;
+  const auto bristles = [&] { return !rig.drawings_of("spiderboss_bristle_s").empty(); };
+  const auto put_her = [&](double beside_its_box) {
+    const Instance& spider = boss(rig);
+    rig.witch().move_to({std::round(spider.bbox().left - beside_its_box), std::round(spider.y() - 150)});
+    entity(rig.witch()).vy = 0;
+    rig.world.move_view_to(spider.position() - kScreen.centre());
+    rig.play();
+  };
+  // Dice of its own may warn of a shot meanwhile, so only the warning is sure, not its absence.
+  for (double beside = 180; beside > 0; beside -= 6) {
+    put_her(beside);
+    EXPECT_TRUE(bristles()) << beside;
+  }
+  const int shots = rig.count("spiderboss_shoot_o");
+  for (int frame = 0; frame < 100; ++frame) {
+    put_her(-40);
+    EXPECT_TRUE(bristles());
+  }
+  EXPECT_GE(rig.count("spiderboss_shoot_o"), shots + 3);
+}
+
 TEST(CastleGuard, HisSwingThrowsHerBackAndBringsFencesDown) {
   Rig rig = {floor_piece(),
              witch_at(500),

@@ -59,6 +59,7 @@ TEST(IceBat, WakesDropsBreaksOutAndHuntsHerDown) {
   const Instance& bat = rig.first("batflies_o");
   EXPECT_NEAR(bat.y(), 250 + 170, 10);
   EXPECT_EQ(bat.vspeed, 0);
+  EXPECT_EQ(bat.depth, -2) << "as it fell";
   rig.play(45);
   EXPECT_NEAR(bat.speed(), 6, 1e-9);
   EXPECT_GT(rig.play_until([&] { return rig.lives() < kFullLives; }, 60), 0);

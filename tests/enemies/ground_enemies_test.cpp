@@ -1,6 +1,7 @@
 // The habits that set the chargers and the walker variants apart. cast_test.cpp has what they all share.
 
 #include "core/targets.h"
+#include "enemies/death_objects.h"
 #include "rig.h"
 
 namespace thistlewick {
@@ -82,6 +83,20 @@ TEST(Chargers, TheirBandsAndMarginsDecideWhatComesOfAWitchAboveThem) {
     Meeting meeting(kind, witch);
     meeting.play();
     EXPECT_EQ(meeting.enemy_state(), state) << "with her at " << witch.y;
+  }
+}
+
+TEST(Chargers, OneThatSeesHerAsSheStompsItKeepsTheDepthOfItsDeathFromThenOn) {
+  for (const char* kind : {"VKdino1W_o", "GYwere_walk_o", "totem_w_O"}) {
+    Meeting meeting(kind, {0, -40});
+    meeting.play();
+    EXPECT_EQ(meeting.times_played("snd_onenemy"), 1) << kind;
+    EXPECT_NE(meeting.enemy_state(), kind);
+    EXPECT_EQ(meeting.enemy.depth, kInFrontOfAll) << kind;
+    meeting.finish_attack_alone();
+    meeting.play_until([&] { return meeting.enemy_state() == kind; }, 200);
+    EXPECT_EQ(meeting.enemy_state(), kind);
+    EXPECT_EQ(meeting.enemy.depth, kInFrontOfAll) << kind;
   }
 }
 
@@ -167,6 +182,18 @@ TEST(WalkerVariants, WhoeverMadeTheOverlapDecidesHowSheIsHit) {
   Meeting chilled("lilicestono_walk_o", {100, 4});
   chilled.play(40);
   EXPECT_EQ(chilled.times_played("snd_playerhit"), 1);
+}
+
+TEST(WalkerVariants, GolemsAndTheBeetleKidSetOffRightHoweverTheyWerePlaced) {
+  const struct {
+    const char* kind;
+    double facing;
+  } cases[] = {{"calilstono_w_o", 1}, {"lilstoneO", 1}, {"beetkid_w_o", 1}, {"GYturtle_w_o", -1}};
+  for (const auto& [kind, facing] : cases) {
+    Rig rig = {floor_piece(), {.type = kind, .x = kEnemyX, .y = 500, .properties = {{"mirrored", "true"}}}};
+    EXPECT_EQ(rig.first(kind).xscale(), facing) << kind;
+    EXPECT_EQ(rig.first(kind).hspeed, 3) << kind;
+  }
 }
 
 TEST(WalkerVariants, ElevenBouncesWearTheRatRiderDown) {

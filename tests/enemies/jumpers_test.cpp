@@ -113,6 +113,7 @@ TEST(Fish, StaysAFishOnAnEnemyKiller) {
   const Instance& fish = rig.first("batdies_o");
   EXPECT_EQ(fish.sprite(), rig.world.catalogue().find_sprite("fish_dies_s"));
   EXPECT_EQ(fish.velocity(), (Vec2{-5, 0}));
+  EXPECT_EQ(fish.depth, 0) << "it stays behind the water";
 }
 
 TEST(Hopper, GoesThroughAWholeHopAndSlidesUntilItSits) {

@@ -94,6 +94,24 @@ TEST(Frame, AChangeOfKindKeepsTheInstanceAndDropsTheOldKindsEvents) {
   EXPECT_THAT(play(world), ElementsAre());
 }
 
+TEST(Frame, AChangeOfKindTakesTheNewKindsDepthUnlessThatKindLetsItKeepItsOwn) {
+  TinyGame game;
+  const KindId deep = game.define("deep").depth(50).id();
+  const KindId keeper = game.define("keeper").depth(7).keeps_depth().id();
+  game.define("first").depth(-3);
+  game.place("first", {});
+  World world = game.start();
+  Instance& changing = *world.first(game.room.placements[0].kind);
+
+  world.change_kind(changing, keeper);
+  EXPECT_EQ(changing.depth, -3);
+  world.change_kind_without_create(changing, deep);
+  EXPECT_EQ(changing.depth, 50);
+  world.change_kind(changing, keeper);
+  EXPECT_EQ(changing.depth, 50);
+  EXPECT_EQ(world.create(keeper).depth, 7);
+}
+
 TEST(Frame, AChildReplacesOnlyTheHandlersThatItGives) {
   TinyGame game;
   game.define("a");

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "playtest/layout_checks.h"
 #include "rig.h"
 
 namespace thistlewick::playtest {
@@ -66,6 +67,33 @@ TEST(LevelChecks, RefuseARouteThatNoThumbsCouldPlay) {
   EXPECT_THAT(faults_with({}, "1 down 39\n6 down 38"), Contains(HasSubstr("too quickly in frame 6")));
   EXPECT_THAT(faults_with({}, "1 down 39\n1 down 32\n7 down 38"), Not(Contains(HasSubstr("too quickly"))));
   EXPECT_THAT(faults_with({}, "1 down 13"), Contains(HasSubstr("uses key 13")));
+}
+
+// A mover pushes her without a test, so a gap narrower than she is, at either end of its way, can wedge her
+// in the terrain for good: pushed along the floor, or lifted against a ceiling.
+TEST(LevelChecks, FindWhereAMoverCanWedgeHer) {
+  struct Case {
+    Thing mover;  // 384 right, or 320 up, from where it is placed
+    Thing solid;
+    bool wedges;
+  };
+  const Thing sideways = {"oPathMover", 400, 400};
+  const Thing upward = {"tutor_straight_up_mov", 400, 500};
+  const Case cases[] = {
+      {sideways, {"ground", 1008, 300, 64, 340}, true},
+      {sideways, {"ground", 1016, 300, 64, 340}, false},
+      {sideways, {"ground", 352, 300, 16, 340}, true},  // on the way back
+      {upward, {"ground", 608, 0, 64, 300}, true},      // beside the top of its way: she overhangs under it
+      {upward, {"ground", 632, 0, 64, 300}, false},
+      {upward, {"ground", 400, 0, 192, 92}, false},  // a ceiling that leaves her height
+      {upward, {"ground", 400, 0, 192, 94}, true},
+  };
+  for (const Case& test : cases) {
+    const Rig rig({floor_piece(), witch_at(100), test.mover, test.solid}, {.size = {2560, 768}});
+    Faults faults;
+    check_movers_leave_her_room(rig.world, faults);
+    EXPECT_EQ(faults.size(), test.wedges ? 1 : 0) << test.solid.x << "," << test.solid.height;
+  }
 }
 
 }  // namespace

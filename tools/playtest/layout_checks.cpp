@@ -4,6 +4,7 @@
 
 #include "core/targets.h"
 #include "core/witch.h"
+#include "environment/carry_step.h"
 #include "playtest/reach.h"
 #include "playtest/route.h"
 
@@ -69,6 +70,58 @@ Reach reach_at_her_best(World& world, const Footholds& footholds, const std::vec
   for (const Vec2 place : known_footholds) starts.push_back(footholds.cell_at(place));
   std::erase_if(starts, [&](int cell) { return footholds.has(cell, Footholds::kBlocked); });
   return {footholds, starts, has_bonus ? kFirstJumpWithBonus : kFirstJump};
+}
+
+// A mover in the middle of a frame, with the place that it set out from and all that it crosses in the frame.
+struct Mover {
+  Handle handle;
+  std::string name_and_place;
+  Vec2 start;
+  Box sweep;
+};
+
+// Where she could stand, free, against the face of `mover` that leads in `step`, to be pressed into a solid
+// or another mover. What rides on top is spared a ceiling, but the mover then rises into her.
+std::optional<Vec2> pinch_ahead(World& world, const Box& mover, Vec2 step, Vec2 her_size,
+                                const std::vector<Box>& others) {
+  const KindId solid = core_names(world).solid;
+  const auto is_blocked = [&](const Box& area) {
+    return world.first_in(area, solid) != nullptr ||
+           std::ranges::any_of(others, [&](const Box& other) { return other.overlaps(area); });
+  };
+  const bool is_sideways = step.x != 0;
+  const double ahead = step.x + step.y > 0 ? (is_sideways ? mover.right : mover.bottom)
+                                           : (is_sideways ? mover.left - her_size.x : mover.top - her_size.y);
+  // She overlaps the face by a pixel at least.
+  const double first = is_sideways ? mover.top - her_size.y + 1 : mover.left - her_size.x + 1;
+  const double last = is_sideways ? mover.bottom - 1 : mover.right - 1;
+  const auto her_box = [&](double along_face) {
+    return is_sideways ? Box::sized(ahead, along_face, her_size.x, her_size.y)
+                       : Box::sized(along_face, ahead, her_size.x, her_size.y);
+  };
+  if (!is_blocked(her_box(first).including(her_box(last).bottom_right()).moved(step))) return std::nullopt;
+  for (double along_face = first; along_face <= last; ++along_face) {
+    const Box before = her_box(along_face);
+    // A solid that overlaps her by a single pixel across the push lets her step out of it.
+    const Box held = is_sideways ? Box{before.left, before.top + 1, before.right, before.bottom - 1}
+                                 : Box{before.left + 1, before.top, before.right - 1, before.bottom};
+    if (world.first_in(before, solid) == nullptr && is_blocked(held.moved(step))) return before.centre();
+  }
+  return std::nullopt;
+}
+
+// The pixel steps of a mover's frame, each with the box that it steps from: the vertical ones first, as the
+// carry step takes them.
+std::vector<std::pair<Box, Vec2>> pixel_steps(const Box& from, Vec2 moved) {
+  std::vector<std::pair<Box, Vec2>> steps;
+  const Vec2 down = kDownward * sign(moved.y);
+  const Vec2 across = kAcross * sign(moved.x);
+  for (int i = 0; i < std::abs(nearest_int(moved.y)); ++i) steps.emplace_back(from.moved(down * i), down);
+  const Box after_vertical = from.moved({0, moved.y});
+  for (int i = 0; i < std::abs(nearest_int(moved.x)); ++i) {
+    steps.emplace_back(after_vertical.moved(across * i), across);
+  }
+  return steps;
 }
 
 }  // namespace
@@ -175,6 +228,63 @@ void check_patrols(const World& start, Faults& faults) {
       }
       return mishap != nullptr;
     });
+  }
+}
+
+void check_movers_leave_her_room(const World& start, Faults& faults) {
+  constexpr int kFramesWatched = 800;  // there and back for the slowest
+  constexpr double kLongestStep = 8;   // a lift that jumps back moves no one
+  World world = without_witch(start);
+  const Vec2 her_size = world.catalogue().shape_of(core_names(world).witch)->bounds().size();
+  world.frame();
+  std::vector<Mover> movers;
+  world.for_each(core_names(world).solid, [&](const Instance& thing) {
+    if (thing.placement() >= 0 && thing.find_fields<PixelMotion>() != nullptr) {
+      movers.push_back({.handle = thing.handle(), .name_and_place = name_and_place(world, thing)});
+    }
+  });
+  for (int frame = 0; frame < kFramesWatched && !movers.empty(); ++frame) {
+    for (Mover& mover : movers) {
+      mover.start = world.find(mover.handle)->position();
+      mover.sweep = world.find(mover.handle)->bbox();
+    }
+    world.frame();
+    std::erase_if(movers, [&](const Mover& mover) { return world.find(mover.handle) == nullptr; });
+    std::vector<Vec2> ends;
+    for (const Mover& mover : movers) ends.push_back(world.find(mover.handle)->position());
+    // Back where the frame found them, with their ends kept in `ends`.
+    const auto jumps = [&](size_t i) {
+      const Vec2 moved = ends[i] - movers[i].start;
+      return std::abs(moved.x) > kLongestStep || std::abs(moved.y) > kLongestStep;
+    };
+    for (size_t i = 0; i < movers.size(); ++i) {
+      Instance& instance = *world.find(movers[i].handle);
+      const Box end = instance.bbox();
+      movers[i].sweep =
+          jumps(i) ? end : movers[i].sweep.including(end.top_left()).including(end.bottom_right());
+      instance.move_to(movers[i].start);
+    }
+    std::vector<size_t> pinching;
+    for (size_t i = 0; i < movers.size(); ++i) {
+      const Vec2 moved = ends[i] - movers[i].start;
+      if (jumps(i)) continue;
+      std::vector<Box> others;
+      for (size_t j = 0; j < movers.size(); ++j) {
+        if (j != i) others.push_back(movers[j].sweep);
+      }
+      for (const auto& [box, step] : pixel_steps(world.find(movers[i].handle)->bbox(), moved)) {
+        if (const std::optional<Vec2> pinch = pinch_ahead(world, box, step, her_size, others)) {
+          faults.push_back(movers[i].name_and_place + " can press her into the terrain at " +
+                           in_words(*pinch));
+          pinching.push_back(i);
+          break;
+        }
+      }
+    }
+    for (size_t i = 0; i < movers.size(); ++i) world.find(movers[i].handle)->move_to(ends[i]);
+    for (auto i = pinching.rbegin(); i != pinching.rend(); ++i) {
+      movers.erase(movers.begin() + static_cast<std::ptrdiff_t>(*i));
+    }
   }
 }
 

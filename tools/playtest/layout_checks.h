@@ -21,5 +21,8 @@ void check_reach(World world, const std::vector<Vec2>& known_footholds, Faults& 
 void check_nowhere_strands_her(World world, const std::vector<Vec2>& known_footholds, Faults& faults);
 
 void check_patrols(const World& start, Faults& faults);
+// Movers push her without a test of what lies beyond her, so none may come closer to terrain than she is wide
+// or tall.
+void check_movers_leave_her_room(const World& start, Faults& faults);
 
 }  // namespace thistlewick::playtest

@@ -173,6 +173,7 @@ Verdict check_level(const World& start, const std::optional<InputScript>& route)
   check_reach(world, verdict.journey.footholds, faults);
   if (!standard.is_boss_room) check_nowhere_strands_her(world, verdict.journey.footholds, faults);
   check_patrols(world, faults);
+  check_movers_leave_her_room(world, faults);
   check_safe_starts(world, faults);
   if (standard.needs_skill) check_needs_skill(world, faults);
   if (route) {

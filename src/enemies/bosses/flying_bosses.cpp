@@ -112,6 +112,7 @@ void start_sinking(World& world, Instance& self) {
 }
 
 void sink(World& world, Instance& self) {
+  self.end_path();
   self.set_motion(kDown, kSinkingSpeed);
   self.turn_by(kSinkingSpin);
   stir_lava(world, self, kSinkingSpeed);
@@ -131,6 +132,7 @@ void define_fire_boss(CatalogueBuilder& builder) {
       .on_animation_end([](World& world, Instance& self) {
         self.set_sprite(world.names<Names>().standing);
         self.frame = 0;
+        self.animation_speed = kPace;
       });
   define_fallen_boss(builder, "bdeadO", "bdead_s", kSinkingLoopsFrom).on_create(start_sinking).on_step(sink);
 }

@@ -31,6 +31,7 @@ constexpr double kDiesAt = 1;
 constexpr int kCursesOneFrameIn = 90;
 constexpr double kCurseSpeed = 4;
 constexpr WindUp kMuttering = {.shot_sprite = "pyb_curse_s", .glow = Colour::rgb(110, 255, 225)};
+constexpr double kCoffinFall = 3;
 constexpr int kCoffinDrop = 12;
 constexpr double kDeadGravity = 0.3;
 constexpr double kDeadSpin = -3;
@@ -66,7 +67,9 @@ void hover(World& world, Instance& self) {
 }
 
 void settle_and_curse(World& world, Instance& self) {
+  self.vspeed = kCoffinFall;
   world.move_into_contact(self, kDown, kCoffinDrop, core_names(world).solid);
+  self.vspeed = 0;
   curse_now_and_then(world, self);
 }
 
@@ -75,8 +78,9 @@ void explode(World& world, Instance& self) {
   world.destroy_all(names.upright_mover);
   world.destroy_all(names.slanting_mover);
   world.create(names.explosion, self.position());
-  for (const Vec2 place : kPlatforms) world.create(names.platform, place);
+  world.create(names.platform, kPlatforms[0]);
   world.create(names.orb, self.position());
+  world.create(names.platform, kPlatforms[1]);
   self.gravity = kDeadGravity;
 }
 
@@ -125,7 +129,14 @@ void define_pyramid_boss(CatalogueBuilder& builder) {
       .sprite("py_boss_s")
       .on_create(awaken)
       .on_step(hover);
-  builder.define("pyb_coffin_o").parent("pyb_par").sprite("pyb_coffin_s").on_step(settle_and_curse);
+  builder.define("pyb_coffin_o")
+      .parent("pyb_par")
+      .sprite("pyb_coffin_s")
+      .on_create([](World& world, Instance& self) {
+        fill_pool(world, self);
+        self.vspeed = kCoffinFall;
+      })
+      .on_step(settle_and_curse);
   define_curse(builder);
   define_scarab_death(builder);
   define_boss_platform(builder, "pyb_plat_o", "pyb_plat_s");

@@ -63,8 +63,12 @@ void light_up(Instance& self) {
 }
 
 KindBuilder define_form(CatalogueBuilder& builder, const Name& name, const Name& sprite) {
-  return builder.define(name).sprite(sprite).depth(kOrbDepth).on_alarm(
-      kTrailAlarm, [](World& world, Instance& self) { attach_trail_pair(world, self, {.glow = kOrange}); });
+  return builder.define(name)
+      .sprite(sprite)
+      .depth(kOrbDepth)
+      .on_alarm(kTrailAlarm,
+                [](World& world, Instance& self) { attach_trail_pair(world, self, {.glow = kOrange}); })
+      .on_step([](World&, Instance& self) { self.set_scale(kScale); });
 }
 
 KindId define_fly_away(CatalogueBuilder& builder, const Orb& orb) {

@@ -27,7 +27,9 @@ constexpr Vec2 kPlatform = {5900, 2200};
 
 constexpr double kHealth = 60;
 constexpr double kDiesAt = 10;
-constexpr Toughness kThread = {.fewest_chunks = 12, .most_chunks = 15, .shake = 2};
+constexpr int kFewestChunks = 12;
+constexpr int kMostChunks = 15;
+constexpr Toughness kThread = {.fewest_chunks = kFewestChunks, .most_chunks = kMostChunks, .shake = 2};
 constexpr int kThreadDepth = 1500;
 constexpr double kThreadSpeed = 4;
 constexpr double kWalkingSpeed = 5;
@@ -35,8 +37,15 @@ constexpr double kWalkingGravity = 2;
 constexpr int kSpitsOneFrameIn = 50;
 constexpr Sight kSight = {.widths = 2, .above = 50, .below = 50, .turns = false};
 constexpr Vec2 kMouth = {-50, -20};
-constexpr WindUp kDrool = {
-    .shot_sprite = "spiderboss_shoot_s", .glow = Colour::rgb(182, 255, 106), .mouth = {-28, 34}};
+double back_spit_ripeness(World& world, const Instance& self);
+constexpr WindUp kDrool = {.shot_sprite = "spiderboss_shoot_s",
+                           .glow = Colour::rgb(182, 255, 106),
+                           .mouth = {-28, 34},
+                           .rises_behind = "spiderboss_bristle_s",
+                           .foot = {24, -108},
+                           .ripens_too = back_spit_ripeness};
+// She is warned from this far beside its box, while she is higher than it.
+constexpr double kBackWarnsWithin = 190;
 constexpr double kShotSpeed = 9;
 constexpr double kDyingPace = 0.3;
 constexpr int kLastDyingFrame = 17;
@@ -114,8 +123,11 @@ void rewind(World& /*world*/, Instance& self) { self.frame = 0; }
 
 void define_descent(CatalogueBuilder& builder) {
   KindBuilder hanging = define_boss_state(builder, "spiderboss_hang", "spiderboss_hang_s");
-  hanging.on_create(
-      [](World& world, Instance& self) { start_boss(world, self, {.hp = kHealth, .gravity = 0}); });
+  hanging.on_create([](World& world, Instance& self) {
+    start_boss(world, self, {.hp = kHealth, .gravity = 0});
+    // It breaks into fewer pieces than the other bosses.
+    breakable(self).chunks = world.looks_random.whole(kFewestChunks, kMostChunks);
+  });
   hanging.on_step(hang);
   strikes_on_touch(hanging, kPlainHit);
   hanging.on_touch("ground1_o", [](World& world, Instance& self, Instance& ground) {
@@ -133,6 +145,15 @@ void define_descent(CatalogueBuilder& builder) {
 bool is_over_its_back(const Instance& self, const Instance& witch) {
   return approx::less(witch.y(), self.y()) && approx::greater(witch.x(), self.bbox().left) &&
          approx::less(witch.x(), self.bbox().right);
+}
+
+// Over its back it spits at once, so its back bristles as she comes near and while she stays.
+double back_spit_ripeness(World& world, const Instance& self) {
+  const Instance* witch = find_witch(world);
+  if (witch == nullptr || !approx::less(witch->y(), self.y())) return 0;
+  const Box box = self.bbox();
+  const double beside = std::max({box.left - witch->x(), witch->x() - box.right, 0.0});
+  return std::clamp(1 - beside / kBackWarnsWithin, 0.0, 1.0);
 }
 
 void walk(World& world, Instance& self, KindId spits, KindId rears) {
@@ -192,11 +213,11 @@ void define_spider_death(CatalogueBuilder& builder) {
   KindBuilder dead = define_fallen_boss(builder, "spiderboss_dies_o", "spiderboss_dies_s", kLastDyingFrame);
   dead.on_create([](World& world, Instance& self) {
     self.frame = 0;
-    self.animation_speed = kDyingPace;
     self.end_path();
     world.create(world.names<Names>().platform, kPlatform);
     world.create(world.names<Names>().orb, self.position());
   });
+  dead.on_step([](World&, Instance& self) { self.animation_speed = kDyingPace; });
   lands_on(builder, dead, {1, 2});
 }
 

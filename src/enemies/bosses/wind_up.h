@@ -13,6 +13,11 @@ struct WindUp {
   const char* shot_sprite;
   Colour glow;
   Vec2 mouth;  // mirrored with the boss
+  // Drawn behind the boss, standing taller as the shot ripens, with its foot here (mirrored too).
+  const char* rises_behind = nullptr;
+  Vec2 foot;
+  // How near, from 0 to 1, a shot is that no dice decide.
+  double (*ripens_too)(World& world, const Instance& self) = nullptr;
 };
 
 // Draws a target as usual, and over it the shot that it is about to let go.
