@@ -14,8 +14,8 @@ namespace {
 constexpr int kExitMistake = 2;
 
 constexpr const char* kControls =
-    R"(Keyboard: arrows run and jump, space casts and sprints, Enter or P pauses, backspace goes back.
-Gamepad:  stick or d-pad runs, A jumps, B sprints, X casts, Start pauses, Back goes back.
+    R"(Keyboard: arrows walk and jump, space casts and held runs, Enter or P pauses, backspace goes back.
+Gamepad:  stick or d-pad walks, A jumps, X casts, B held runs, Start pauses, Back goes back.
 In menus, tap or click, or move the highlight and press Enter, space or A.
 Progress is kept in the file "savegame" in the working folder.)";
 
