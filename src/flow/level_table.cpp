@@ -127,13 +127,4 @@ constexpr Land kLands[] = {
 
 std::span<const Land> all_lands() { return kLands; }
 
-const Level* find_level(int room) {
-  for (const Land& land : kLands) {
-    for (const Level& level : land.levels) {
-      if (level.room == room) return &level;
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace thistlewick

@@ -36,9 +36,6 @@ struct Land {
 
 std::span<const Land> all_lands();
 
-// The level that is played in this room, or null.
-const Level* find_level(int room);
-
 namespace rooms {
 
 inline constexpr int kFirstTutorial = 15;

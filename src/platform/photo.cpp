@@ -67,13 +67,6 @@ void Photo::paste(const DrawList& list, Vec2 extent, const Box& place) {
   SDL_SoftStretchLinear(source, nullptr, surfaces_->picture.get(), &target);
 }
 
-Colour Photo::colour_at(Vec2 point) const {
-  const SDL_Surface& picture = *surfaces_->picture;
-  const uint32_t pixel = static_cast<const uint32_t*>(
-      picture.pixels)[floor_int(point.y) * (picture.pitch / 4) + floor_int(point.x)];
-  return Colour::rgb(pixel >> 16U & 0xffU, pixel >> 8U & 0xffU, pixel & 0xffU);
-}
-
 void Photo::save(const std::filesystem::path& png) const {
   const Surface opaque(SDL_ConvertSurfaceFormat(surfaces_->picture.get(), SDL_PIXELFORMAT_RGB24, 0),
                        SDL_FreeSurface);

@@ -18,7 +18,6 @@ class Photo {
 
   // Draws the part of the list from (0, 0) to `extent` on black, and fits it into `place`.
   void paste(const DrawList& list, Vec2 extent, const Box& place);
-  Colour colour_at(Vec2 point) const;
   void save(const std::filesystem::path& png) const;
 
  private:
