@@ -36,6 +36,7 @@ constexpr Arena kArenas[] = {
 constexpr const Arena& kSpiderLair = kArenas[0];
 constexpr const Arena& kThroneRoom = kArenas[1];
 constexpr const Arena& kGraveyard = kArenas[4];
+constexpr const Arena& kFireLake = kArenas[5];
 
 void PrintTo(const Arena& arena, std::ostream* out) { *out << arena.name; }
 
@@ -63,11 +64,13 @@ void cast(Rig& rig) {
 struct Patience {
   int casts = 1000;
   bool is_unhurt = false;
+  int spell = 0;  // as counted from 0
 };
 
 // She stands on one floor and casts as fast as she can, until she or the boss is gone or her patience ends.
 Rig stand_and_cast(const Arena& arena, Vec2 floor, int facing, uint64_t seed, Patience patience = {}) {
   Rig rig = fight_in(arena, seed);
+  rig.state().numshoot = patience.spell;
   put_witch(rig, floor, facing);
   for (int casts = 0; casts < patience.casts && rig.has("oPlayer") && rig.has("boss_o"); ++casts) {
     if (patience.is_unhurt) player(rig.witch()).invincible = true;
@@ -231,6 +234,27 @@ TEST(SpiderLair, TheFirstSpellCastFromTheFloorNeverReachesIt) {
       ASSERT_TRUE(rig.has("boss_o"));
       EXPECT_EQ(breakable(rig.first("boss_o")).hp, full_health)
           << playtest::in_words(floors[i]) << " facing " << facing;
+    }
+  }
+}
+
+// The last fight is fought with every spell. The boss hovers over an island, too close above its floors for
+// the rising shots and too far from the others for any, so she has to jump to hurt it.
+TEST(FireLake, NoSpellCastFromAFloorEverReachesIt) {
+  constexpr size_t kEveryFewFloors = 2;
+  constexpr int kSpells = 6;
+  const double full_health = breakable(fight_in(kFireLake).first("boss_o")).hp;
+  const std::vector<Vec2> floors = floors_in(kFireLake);
+  for (int spell = 0; spell < kSpells; ++spell) {
+    // Its loop takes under half a second, so this is many rounds of it.
+    const Patience rounds = {.casts = 100, .is_unhurt = true, .spell = spell};
+    for (size_t i = 0; i < floors.size(); i += kEveryFewFloors) {
+      for (const int facing : {-1, 1}) {
+        Rig rig = stand_and_cast(kFireLake, floors[i], facing, i, rounds);
+        ASSERT_TRUE(rig.has("boss_o"));
+        EXPECT_EQ(breakable(rig.first("boss_o")).hp, full_health)
+            << "spell " << spell + 1 << " from " << playtest::in_words(floors[i]) << " facing " << facing;
+      }
     }
   }
 }
