@@ -3,8 +3,7 @@
 namespace thistlewick {
 
 void chip(World& world, Instance& target) {
-  breakable(target).hp -= 1;
-  breakable(target).alpha = 1;
+  lose_hit_point(target);
   break_if_spent(world, target);
 }
 
