@@ -21,10 +21,6 @@ void release_when_due(World& world, const Instance& self, const Release& release
   world.create(released, self.position() + Vec2{release.from.x * sign(self.xscale()), release.from.y});
 }
 
-void aim_at_witch(World& world, Instance& self, double speed) {
-  if (const Instance* witch = find_witch(world)) self.head_for(witch->position(), speed);
-}
-
 bool has_flown_beyond(const Instance& self, double range) {
   return approx::greater(distance(self.start_position(), self.position()), range);
 }

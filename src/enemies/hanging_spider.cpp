@@ -120,7 +120,7 @@ void plummet(World& /*world*/, Instance& self) {
 void launch_venom(World& world, Instance& self) {
   constexpr double kSpeed = 5;
   self.hspeed = kSpeed;  // for want of a witch
-  aim_at_witch(world, self, kSpeed);
+  head_for_witch(world, self, kSpeed);
 }
 
 }  // namespace

@@ -203,7 +203,7 @@ void define_beat(CatalogueBuilder& builder, const Beat& beat) {
 
 void define_venom(CatalogueBuilder& builder) {
   KindBuilder shot = builder.define("spiderboss_shoot_o").sprite("spiderboss_shoot_s").depth(kEnemyShotDepth);
-  shot.on_create([](World& world, Instance& self) { aim_at_witch(world, self, kShotSpeed); })
+  shot.on_create([](World& world, Instance& self) { head_for_witch(world, self, kShotSpeed); })
       .on_step([](World&, Instance& self) { self.set_angle(self.direction() - kUp); })
       .on_outside_room(destroy_self);
   strikes_on_touch(shot, kPlainHit);
