@@ -191,8 +191,7 @@ void define_beat(CatalogueBuilder& builder, const Beat& beat) {
   walks.on_step([spits = spits.id(), rears = rears.id()](World& world, Instance& self) {
     walk(world, self, spits, rears);
   });
-  walks.on_path_end(
-      [next = builder.kind(beat.next_walk)](World& world, Instance& self) { world.change_kind(self, next); });
+  walks.on_path_end(becomes(builder.kind(beat.next_walk)));
   spits.on_create([&beat](World& world, Instance& self) {
     self.frame = 0;
     self.set_xscale(beat.xscale);
