@@ -19,8 +19,6 @@ struct Names : NameList {
   PathId up_and_down = path(5);
 };
 
-// Behind the terrain, so that it runs up into the ceiling.
-constexpr int kThreadDepth = 1500;
 constexpr double kThreadSpeed = 4;
 constexpr Toughness kThread = {.hp = 2, .fewest_chunks = 12, .most_chunks = 15, .shake = 2};
 
@@ -62,7 +60,7 @@ void fray(World& world, Instance& thread) {
 }
 
 void define_thread(CatalogueBuilder& builder) {
-  KindBuilder thread = builder.define("faden_o").sprite("faden_s").depth(kThreadDepth);
+  KindBuilder thread = builder.define("faden_o").sprite("faden_s").depth(kBehindTerrain);
   thread.on_create(spin_thread)
       .on_step(snap_if_bare)
       .on_draw(draw_with_hit_flash)

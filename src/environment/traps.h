@@ -7,7 +7,6 @@ namespace thistlewick {
 
 // In front of the witch, so that what hurts her is never hidden by her.
 inline constexpr int kHazardDepth = -15;
-inline constexpr int kForemostDepth = -10000;
 
 // The toughness of stone, ice and the like, which go up in a great shower of splinters.
 constexpr Toughness brittle(double hp, Colour flash_colour = kOrange) {

@@ -30,7 +30,6 @@ constexpr double kDiesAt = 10;
 constexpr int kFewestChunks = 12;
 constexpr int kMostChunks = 15;
 constexpr Toughness kThread = {.fewest_chunks = kFewestChunks, .most_chunks = kMostChunks, .shake = 2};
-constexpr int kThreadDepth = 1500;
 constexpr double kThreadSpeed = 4;
 constexpr double kWalkingSpeed = 5;
 constexpr double kWalkingGravity = 2;
@@ -98,7 +97,7 @@ void hang(World& world, Instance& self) {
 void define_thread(CatalogueBuilder& builder) {
   builder.define("boss_faden")
       .sprite("boss_faden_s")
-      .depth(kThreadDepth)
+      .depth(kBehindTerrain)
       .on_create([](World& world, Instance& self) {
         make_breakable(world, self, kThread);
         self.vspeed = kThreadSpeed;
