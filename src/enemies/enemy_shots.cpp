@@ -1,6 +1,6 @@
 #include "enemies/enemy_shots.h"
 
-#include "enemies/tethers.h"
+#include "environment/tethers.h"
 
 namespace thistlewick {
 

@@ -6,7 +6,7 @@
 #include "enemies/enemies.h"
 #include "enemies/enemy_shots.h"
 #include "enemies/enemy_state.h"
-#include "enemies/tethers.h"
+#include "environment/tethers.h"
 
 namespace thistlewick {
 namespace {

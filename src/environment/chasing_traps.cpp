@@ -5,6 +5,7 @@
 #include "core/markers.h"
 #include "core/trail.h"
 #include "core/witch.h"
+#include "environment/tethers.h"
 #include "environment/traps.h"
 
 namespace thistlewick {

@@ -20,10 +20,6 @@ void chip_with_burst(World& world, Instance& target, Colour burst);
 // A step that turns it, and its shape with it. Positive is counter-clockwise.
 Handler spin(double degrees_per_frame);
 
-// Puts it on the member of the family whose origin is nearest, if their boxes all but touch.
-// Says whether that member is still within its reach.
-bool keep_to_nearest(World& world, Instance& self, KindId family);
-
 void define_traps(CatalogueBuilder& builder);
 
 void define_drop_traps(CatalogueBuilder& builder);

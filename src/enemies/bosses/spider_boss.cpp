@@ -4,7 +4,7 @@
 #include "enemies/bosses/bosses.h"
 #include "enemies/bosses/wind_up.h"
 #include "enemies/enemy_shots.h"
-#include "enemies/tethers.h"
+#include "environment/tethers.h"
 
 namespace thistlewick {
 namespace {
