@@ -4,7 +4,6 @@
 #include "core/room_assembly.h"
 #include "core/save_file.h"
 #include "enemies/enemies.h"
-#include "engine/file_error.h"
 #include "environment/environment.h"
 #include "flow/flow.h"
 #include "flow/room_table.h"

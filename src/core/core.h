@@ -26,6 +26,11 @@ inline const CoreNames& core_names(const World& world) { return world.names<Core
 // Null while she is dead, has won or is frozen.
 inline Instance* find_witch(World& world) { return world.first(core_names(world).witch); }
 
+// Without a witch it keeps its last motion.
+inline void head_for_witch(World& world, Instance& self, double speed) {
+  if (const Instance* witch = find_witch(world)) self.head_for(witch->position(), speed);
+}
+
 // Most sounds are played at the first; tracks and most hits at the second.
 inline constexpr int kHighPriority = 10;
 inline constexpr int kLowPriority = 1;

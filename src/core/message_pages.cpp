@@ -9,6 +9,16 @@ struct Names : NameList {
   KindId pause_button = kind("menu_button_o");
 };
 
+// The camera stands still while she is held, so a page that reached out of the view would stay there.
+void bring_into_view(const World& world, Instance& page) {
+  // Below the counters, and above the touch buttons, which would swallow a tap.
+  constexpr Box kClearOfControls = {16, 150, 1264, 479};
+  const Box free = kClearOfControls.moved(world.view.top_left());
+  const Box box = page.picture_bounds();
+  page.move_by({std::max(free.left - box.left, std::min(free.right - box.right, 0.0)),
+                std::max(free.top - box.top, std::min(free.bottom - box.bottom, 0.0))});
+}
+
 void open_message(World& world, Instance& page) {
   world.freeze(core_names(world).witch);
   world.freeze(world.names<Names>().pause_button);
@@ -37,15 +47,6 @@ KindBuilder define_page(CatalogueBuilder& builder, const MessagePage& page) {
 void release_witch(World& world) {
   world.unfreeze(core_names(world).witch);
   world.unfreeze(world.names<Names>().pause_button);
-}
-
-void bring_into_view(const World& world, Instance& page) {
-  // Below the counters, and above the touch buttons, which would swallow a tap.
-  constexpr Box kClearOfControls = {16, 150, 1264, 479};
-  const Box free = kClearOfControls.moved(world.view.top_left());
-  const Box box = page.picture_bounds();
-  page.move_by({std::max(free.left - box.left, std::min(free.right - box.right, 0.0)),
-                std::max(free.top - box.top, std::min(free.bottom - box.bottom, 0.0))});
 }
 
 KindBuilder define_message(CatalogueBuilder& builder, std::span<const MessagePage> pages) {

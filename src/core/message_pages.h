@@ -17,7 +17,4 @@ KindBuilder define_message(CatalogueBuilder& builder, std::span<const MessagePag
 
 void release_witch(World& world);
 
-// The camera stands still while she is held, so a page that reached out of the view would stay there.
-void bring_into_view(const World& world, Instance& page);
-
 }  // namespace thistlewick

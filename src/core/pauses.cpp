@@ -120,10 +120,7 @@ void define_legacy_pauses(CatalogueBuilder& builder) {
       .on_create([](World& world, Instance& self) {
         make_breakable(world, self, {.hp = 1000, .fewest_chunks = 84, .most_chunks = 150, .shake = 2});
       })
-      .on_tap([](World&, Instance& self) {
-        --breakable(self).hp;
-        breakable(self).alpha = 1;
-      });
+      .on_tap([](World&, Instance& self) { lose_hit_point(self); });
 }
 
 }  // namespace

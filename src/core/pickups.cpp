@@ -56,10 +56,6 @@ void define_jump_bonus(CatalogueBuilder& builder) {
 
 }  // namespace
 
-void head_for_witch(World& world, Instance& self, double speed) {
-  if (const Instance* witch = find_witch(world)) self.head_for(witch->position(), speed);
-}
-
 KindBuilder define_drop(CatalogueBuilder& builder, const Name& name, const Name& sprite) {
   constexpr double kToss = -7;
   constexpr double kGravity = 0.4;

@@ -12,7 +12,4 @@ void take_jump_bonus(World& world, Instance& witch, Instance& bonus);
 // What comes out of a box: it flies up, and then homes on her.
 KindBuilder define_drop(CatalogueBuilder& builder, const Name& name, const Name& sprite);
 
-// Without a witch it keeps its last motion.
-void head_for_witch(World& world, Instance& self, double speed);
-
 }  // namespace thistlewick

@@ -75,6 +75,12 @@ void make_breakable(World& world, Instance& self, const Toughness& toughness) {
                      .shake = toughness.shake};
 }
 
+void lose_hit_point(Instance& target) {
+  BreakableFields& fields = breakable(target);
+  fields.hp -= 1;
+  fields.alpha = 1;
+}
+
 double ShotDamage::of(ShotKind kind) const {
   return std::array{ab, ab, cd, cd, ef, ef, g, h}[static_cast<size_t>(kind)];
 }

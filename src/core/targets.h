@@ -35,6 +35,9 @@ struct Toughness {
 };
 void make_breakable(World& world, Instance& self, const Toughness& toughness = {});
 
+// One hit point less, and the hit flash begins.
+void lose_hit_point(Instance& target);
+
 // spellshotA_o to spellshotH_o.
 enum class ShotKind { kA, kB, kC, kD, kE, kF, kG, kH };
 

@@ -9,8 +9,6 @@
 // enemy, each keeps the depth at which the enemy was drawn, unless its creation step sets another.
 namespace thistlewick {
 
-inline constexpr int kInFrontOfAll = -10000;
-
 // What a death object makes of the motion that the enemy had.
 enum class Momentum {
   kKept,

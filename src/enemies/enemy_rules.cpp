@@ -45,8 +45,7 @@ bool try_multi_stomp(World& world, Instance& self, Instance& witch, double bounc
   if (!self.overlaps(witch, kJustAbove) || !is_not_rising(witch)) return false;
   play_stomp(world);
   entity(witch).vy = -bounce;
-  --breakable(self).hp;
-  breakable(self).alpha = 1;
+  lose_hit_point(self);
   return true;
 }
 

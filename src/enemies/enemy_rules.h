@@ -18,11 +18,6 @@ struct EnemyNames : NameList {
   SoundId hit_sound = sound("snd_playerhit");
 };
 
-// A handler that only moves it on to the next state.
-inline Handler becomes(KindId next) {
-  return [next](World& world, Instance& self) { world.change_kind(self, next); };
-}
-
 // The creation step of a first state.
 struct Start {
   double hp = 1;

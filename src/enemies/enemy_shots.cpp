@@ -1,6 +1,6 @@
 #include "enemies/enemy_shots.h"
 
-#include "enemies/tethers.h"
+#include "environment/tethers.h"
 
 namespace thistlewick {
 
@@ -19,10 +19,6 @@ void face_witch(World& world, Instance& self) {
 void release_when_due(World& world, const Instance& self, const Release& release, KindId released) {
   if (!approx::equal(self.frame, release.frame)) return;
   world.create(released, self.position() + Vec2{release.from.x * sign(self.xscale()), release.from.y});
-}
-
-void aim_at_witch(World& world, Instance& self, double speed) {
-  if (const Instance* witch = find_witch(world)) self.head_for(witch->position(), speed);
 }
 
 bool has_flown_beyond(const Instance& self, double range) {

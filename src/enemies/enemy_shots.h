@@ -25,8 +25,6 @@ struct Release {
 // Creates it on the one step on which the animation is exactly at that frame.
 void release_when_due(World& world, const Instance& self, const Release& release, KindId released);
 
-// Leaves its motion alone while she is gone.
-void aim_at_witch(World& world, Instance& self, double speed);
 bool has_flown_beyond(const Instance& self, double range);
 
 // Shots -----------------------------------------------------------------------------------------------------

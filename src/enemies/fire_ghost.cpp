@@ -28,7 +28,7 @@ constexpr double kFireSpeed = 5;
 constexpr EnemyShot kFire = {
     .kind = "ghosy_fires_o",
     .sprite = "ghostlyshot_s",
-    .launch = [](World& world, Instance& self) { aim_at_witch(world, self, kFireSpeed); },
+    .launch = [](World& world, Instance& self) { head_for_witch(world, self, kFireSpeed); },
     .range = 430,
     .burst = kPurple};
 constexpr TumblingDeath kDeath = {.kind = "ghostly_dead_o",

@@ -6,7 +6,7 @@
 #include "enemies/enemies.h"
 #include "enemies/enemy_shots.h"
 #include "enemies/enemy_state.h"
-#include "enemies/tethers.h"
+#include "environment/tethers.h"
 
 namespace thistlewick {
 namespace {
@@ -19,8 +19,6 @@ struct Names : NameList {
   PathId up_and_down = path(5);
 };
 
-// Behind the terrain, so that it runs up into the ceiling.
-constexpr int kThreadDepth = 1500;
 constexpr double kThreadSpeed = 4;
 constexpr Toughness kThread = {.hp = 2, .fewest_chunks = 12, .most_chunks = 15, .shake = 2};
 
@@ -62,7 +60,7 @@ void fray(World& world, Instance& thread) {
 }
 
 void define_thread(CatalogueBuilder& builder) {
-  KindBuilder thread = builder.define("faden_o").sprite("faden_s").depth(kThreadDepth);
+  KindBuilder thread = builder.define("faden_o").sprite("faden_s").depth(kBehindTerrain);
   thread.on_create(spin_thread)
       .on_step(snap_if_bare)
       .on_draw(draw_with_hit_flash)
@@ -120,7 +118,7 @@ void plummet(World& /*world*/, Instance& self) {
 void launch_venom(World& world, Instance& self) {
   constexpr double kSpeed = 5;
   self.hspeed = kSpeed;  // for want of a witch
-  aim_at_witch(world, self, kSpeed);
+  head_for_witch(world, self, kSpeed);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "enemies/homing.h"
 
-#include "enemies/enemy_shots.h"
-
 namespace thistlewick {
 namespace {
 
@@ -9,7 +7,7 @@ constexpr int kAimAlarm = 0;
 constexpr int kFramesBetweenAims = 45;
 
 void take_aim(World& world, Instance& self, double speed) {
-  aim_at_witch(world, self, speed);
+  head_for_witch(world, self, speed);
   self.set_alarm(kAimAlarm, kFramesBetweenAims);
 }
 

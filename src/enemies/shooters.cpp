@@ -214,7 +214,7 @@ void launch_spit(World& world, Instance& self) {
 
 void launch_curse(World& world, Instance& self) {
   constexpr double kSpeed = 5;
-  aim_at_witch(world, self, kSpeed);
+  head_for_witch(world, self, kSpeed);
 }
 
 void define_shots(CatalogueBuilder& builder) {

@@ -58,7 +58,7 @@ void define_thrown_objects(CatalogueBuilder& builder) {
     KindBuilder kind = define_enemy_state(builder, object.flies).depth(kEnemyShotDepth);
     kind.on_create([&object](World& world, Instance& self) {
       start_enemy(world, self, {.hp = object.hp, .gravity = 0});
-      aim_at_witch(world, self, object.speed);
+      head_for_witch(world, self, object.speed);
     });
     kind.on_step([&object](World& world, Instance& self) { fly(world, self, object); });
     if (object.bursts_on_her) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 
 // Comparisons of reals that forgive rounding: 1 less twenty times 0.05 is 0.

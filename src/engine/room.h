@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +16,9 @@ class World;
 inline constexpr int kBackdropDepth = 2000000;  // behind even a stone that is stuck in the ground
 inline constexpr int kDecorDepth = 2000;
 inline constexpr int kTerrainDepth = 1000;
-inline constexpr int kBehindTerrain = 1500;  // for what comes out of the ground
+inline constexpr int kBehindTerrain = 1500;  // for what comes out of the ground, or runs up into the ceiling
 inline constexpr int kFrontDecorDepth = -5000;
+inline constexpr int kInFrontOfAll = -10000;  // of every instance, the front decoration too
 
 // An instance that a room starts with.
 struct Placement {

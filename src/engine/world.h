@@ -233,6 +233,10 @@ class World {
 
 // Handlers that many kinds share.
 inline void destroy_self(World& world, Instance& self) { world.destroy(self); }
+// Only changes it into the next kind.
+inline Handler becomes(KindId next) {
+  return [next](World& world, Instance& self) { world.change_kind(self, next); };
+}
 
 // Puts a body that has just run into the ground back on top of it, and ends its fall. One that came from the
 // side or from below only stays at the height that it had.

@@ -5,6 +5,7 @@
 #include "core/markers.h"
 #include "core/trail.h"
 #include "core/witch.h"
+#include "environment/tethers.h"
 #include "environment/traps.h"
 
 namespace thistlewick {
@@ -201,10 +202,10 @@ void define_demon_book(CatalogueBuilder& builder) {
   });
   hurts_on_touch(resting, Spark::kWithout);
 
-  hurts_on_touch(define_state("demonbook_ATA", "book_s", rise).depth(kForemostDepth), Spark::kWith);
+  hurts_on_touch(define_state("demonbook_ATA", "book_s", rise).depth(kInFrontOfAll), Spark::kWith);
 
   define_state("demonbook_ATA2", "book_s", fly)
-      .depth(kForemostDepth)
+      .depth(kInFrontOfAll)
       .on_create(take_aim)
       .on_outside_room(destroy_self)
       .on_touch("oPlayer", [](World& world, Instance& self, Instance& witch) {

@@ -119,16 +119,13 @@ void define_ice_block(CatalogueBuilder& builder) {
         .on_create([](World&, Instance& self) { self.set_alarm(kStageAlarm, kFramesPerIceStage); })
         .on_alarm(kStageAlarm, then);
   };
-  const auto becomes = [&](const Name& name) {
-    return [next = builder.kind(name)](World& world, Instance& self) { world.change_kind(self, next); };
-  };
 
   stage("iceblock1_o", "iceblock1_s")
-      .on_step([crack = becomes("iceblock1_o2")](World& world, Instance& self) {
+      .on_step([crack = becomes(builder.kind("iceblock1_o2"))](World& world, Instance& self) {
         if (witch_touches_top(world, self)) crack(world, self);
       });
-  cracking_stage("iceblock1_o2", "iceblock1_cracked_s", becomes("iceblock2_o"));
-  cracking_stage("iceblock2_o", "iceblock2_s", becomes("iceblock3_o"));
+  cracking_stage("iceblock1_o2", "iceblock1_cracked_s", becomes(builder.kind("iceblock2_o")));
+  cracking_stage("iceblock2_o", "iceblock2_s", becomes(builder.kind("iceblock3_o")));
   cracking_stage("iceblock3_o", "iceblock3_s", [](World&, Instance& self) {
     self.gravity = kIceGravity;
   }).on_outside_room(destroy_self);

@@ -101,7 +101,7 @@ KindBuilder define_falling(CatalogueBuilder& builder, const Name& name, const Na
 
 void define_stone(CatalogueBuilder& builder) {
   KindBuilder falling = define_falling(builder, "fallingstonefalls", "fallspikeS")
-                            .depth(kForemostDepth)
+                            .depth(kInFrontOfAll)
                             .on_create(come_loose)
                             .on_step([](World& world, Instance& self) {
                               if (strikes_something(world, self))
@@ -124,7 +124,7 @@ void define_stone(CatalogueBuilder& builder) {
 
 void define_icicle(CatalogueBuilder& builder) {
   KindBuilder falling = define_falling(builder, "icefalltrap_o2fall", "icespikefalltrap_s")
-                            .depth(kForemostDepth)
+                            .depth(kInFrontOfAll)
                             .on_create(come_loose)
                             .on_step([](World& world, Instance& self) {
                               if (strikes_something(world, self)) chip_with_burst(world, self, kBlue);

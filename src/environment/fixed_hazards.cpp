@@ -3,6 +3,7 @@
 
 #include "core/markers.h"
 #include "core/witch.h"
+#include "environment/tethers.h"
 #include "environment/traps.h"
 
 namespace thistlewick {

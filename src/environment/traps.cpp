@@ -3,8 +3,7 @@
 namespace thistlewick {
 
 void chip(World& world, Instance& target) {
-  breakable(target).hp -= 1;
-  breakable(target).alpha = 1;
+  lose_hit_point(target);
   break_if_spent(world, target);
 }
 
@@ -15,20 +14,6 @@ void chip_with_burst(World& world, Instance& target, Colour burst) {
 
 Handler spin(double degrees_per_frame) {
   return [degrees_per_frame](World&, Instance& self) { self.turn_by(degrees_per_frame); };
-}
-
-bool keep_to_nearest(World& world, Instance& self, KindId family) {
-  constexpr double kReach = 6;
-  const auto how_far = [&](const Instance& other) { return distance(self.position(), other.position()); };
-  const Instance* nearest = nullptr;
-  world.for_each(family, [&](const Instance& other) {
-    if (nearest == nullptr || how_far(other) < how_far(*nearest)) nearest = &other;
-  });
-  if (nearest == nullptr) return false;
-
-  const double gap = gap_between(self.bbox(), nearest->bbox());
-  if (approx::less(gap, kReach)) self.move_to(nearest->position());
-  return approx::at_most(gap, kReach);
 }
 
 void define_traps(CatalogueBuilder& builder) {

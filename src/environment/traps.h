@@ -7,7 +7,6 @@ namespace thistlewick {
 
 // In front of the witch, so that what hurts her is never hidden by her.
 inline constexpr int kHazardDepth = -15;
-inline constexpr int kForemostDepth = -10000;
 
 // The toughness of stone, ice and the like, which go up in a great shower of splinters.
 constexpr Toughness brittle(double hp, Colour flash_colour = kOrange) {
@@ -20,10 +19,6 @@ void chip_with_burst(World& world, Instance& target, Colour burst);
 
 // A step that turns it, and its shape with it. Positive is counter-clockwise.
 Handler spin(double degrees_per_frame);
-
-// Puts it on the member of the family whose origin is nearest, if their boxes all but touch.
-// Says whether that member is still within its reach.
-bool keep_to_nearest(World& world, Instance& self, KindId family);
 
 void define_traps(CatalogueBuilder& builder);
 

@@ -42,10 +42,8 @@ constexpr MapButton kTutorial = {
 // Even a locked one shakes and flashes. Only those without a gate shatter.
 void knock(World& world, Instance& self, const MapButton& button) {
   if (!button.gate || looks_open(self)) self.set_alarm(kOpenAlarm, kFramesToOpen);
-  BreakableFields& fields = breakable(self);
-  fields.hp -= 1;
-  fields.alpha = 1;
-  if (!button.gate && fields.hp <= 0) burst_into_debris(world, self);
+  lose_hit_point(self);
+  if (!button.gate && breakable(self).hp <= 0) burst_into_debris(world, self);
 }
 
 KindBuilder define_map_button(CatalogueBuilder& builder, const MapButton& button) {

@@ -3,7 +3,6 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <span>
 #include <sstream>

@@ -139,7 +139,7 @@ void define_fire_boss(CatalogueBuilder& builder) {
 
 void launch_fireball(World& world, Instance& self) {
   if (find_witch(world) == nullptr) return;
-  aim_at_witch(world, self, kFireballSpeed);
+  head_for_witch(world, self, kFireballSpeed);
   self.animation_speed = kFireballPace;
   TrailStyle flame = kBlueFlameTrail;
   flame.sprite = world.names<Names>().fireball_trail;
@@ -172,7 +172,7 @@ void haunt(World& world, Instance& self) {
   stare_at_witch(world, self, kLeft);
   // Turned to the right, the picture would be upside down.
   if (const int way = sign(self.hspeed); way != 0) self.set_scale({self.xscale(), way > 0 ? -1.0 : 1.0});
-  aim_at_witch(world, self, kReaperSpeed);
+  head_for_witch(world, self, kReaperSpeed);
 }
 
 void define_graveyard_boss(CatalogueBuilder& builder) {

@@ -88,7 +88,7 @@ void define_curse(CatalogueBuilder& builder) {
   KindBuilder curse = builder.define("pyb_shoot_o").sprite("pyb_curse_s").depth(kEnemyShotDepth);
   curse.on_create([](World& world, Instance& self) {
     self.set_motion(kRight, kCurseSpeed);
-    aim_at_witch(world, self, kCurseSpeed);
+    head_for_witch(world, self, kCurseSpeed);
   });
   curse.on_outside_room(destroy_self);
   strikes_on_touch(curse, kPlainHit);

@@ -4,7 +4,7 @@
 #include "enemies/bosses/bosses.h"
 #include "enemies/bosses/wind_up.h"
 #include "enemies/enemy_shots.h"
-#include "enemies/tethers.h"
+#include "environment/tethers.h"
 
 namespace thistlewick {
 namespace {
@@ -30,7 +30,6 @@ constexpr double kDiesAt = 10;
 constexpr int kFewestChunks = 12;
 constexpr int kMostChunks = 15;
 constexpr Toughness kThread = {.fewest_chunks = kFewestChunks, .most_chunks = kMostChunks, .shake = 2};
-constexpr int kThreadDepth = 1500;
 constexpr double kThreadSpeed = 4;
 constexpr double kWalkingSpeed = 5;
 constexpr double kWalkingGravity = 2;
@@ -98,7 +97,7 @@ void hang(World& world, Instance& self) {
 void define_thread(CatalogueBuilder& builder) {
   builder.define("boss_faden")
       .sprite("boss_faden_s")
-      .depth(kThreadDepth)
+      .depth(kBehindTerrain)
       .on_create([](World& world, Instance& self) {
         make_breakable(world, self, kThread);
         self.vspeed = kThreadSpeed;
@@ -191,8 +190,7 @@ void define_beat(CatalogueBuilder& builder, const Beat& beat) {
   walks.on_step([spits = spits.id(), rears = rears.id()](World& world, Instance& self) {
     walk(world, self, spits, rears);
   });
-  walks.on_path_end(
-      [next = builder.kind(beat.next_walk)](World& world, Instance& self) { world.change_kind(self, next); });
+  walks.on_path_end(becomes(builder.kind(beat.next_walk)));
   spits.on_create([&beat](World& world, Instance& self) {
     self.frame = 0;
     self.set_xscale(beat.xscale);
@@ -203,7 +201,7 @@ void define_beat(CatalogueBuilder& builder, const Beat& beat) {
 
 void define_venom(CatalogueBuilder& builder) {
   KindBuilder shot = builder.define("spiderboss_shoot_o").sprite("spiderboss_shoot_s").depth(kEnemyShotDepth);
-  shot.on_create([](World& world, Instance& self) { aim_at_witch(world, self, kShotSpeed); })
+  shot.on_create([](World& world, Instance& self) { head_for_witch(world, self, kShotSpeed); })
       .on_step([](World&, Instance& self) { self.set_angle(self.direction() - kUp); })
       .on_outside_room(destroy_self);
   strikes_on_touch(shot, kPlainHit);

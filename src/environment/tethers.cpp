@@ -1,4 +1,4 @@
-#include "enemies/tethers.h"
+#include "environment/tethers.h"
 
 namespace thistlewick {
 namespace {
@@ -27,6 +27,14 @@ bool hold_on_to(World& world, Instance& self, KindId family, Vec2 offset) {
     self.move_to(partner->position() + offset);
   }
   return !has_lost_touch_with(world, self, family);
+}
+
+bool keep_to_nearest(World& world, Instance& self, KindId family) {
+  const Instance* partner = nearest(world, self.position(), family);
+  if (partner == nullptr) return false;
+  const double gap = gap_between(self.bbox(), partner->bbox());
+  if (approx::less(gap, kReach)) self.move_to(partner->position());
+  return approx::at_most(gap, kReach);
 }
 
 }  // namespace thistlewick
