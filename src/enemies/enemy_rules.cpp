@@ -21,7 +21,9 @@ void play_stomp(World& world) {
 
 void start_enemy(World& world, Instance& self, const Start& start) {
   self.frame = 0;
-  make_breakable(world, self, {.hp = start.hp, .fewest_chunks = 22, .most_chunks = 25, .shake = 2});
+  make_breakable(
+      world, self,
+      {.hp = start.hp, .fewest_chunks = start.fewest_chunks, .most_chunks = start.most_chunks, .shake = 2});
   self.hspeed = start.speed;
   self.animation_speed = start.animation_speed.value_or(self.animation_speed);
   self.gravity = start.gravity;

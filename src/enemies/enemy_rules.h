@@ -24,6 +24,8 @@ struct Start {
   double speed = 0;  // to the right
   std::optional<double> animation_speed;
   double gravity = kEnemyGravity;
+  int fewest_chunks = 22;  // that it bursts into
+  int most_chunks = 25;
 };
 void start_enemy(World& world, Instance& self, const Start& start);
 

@@ -123,9 +123,9 @@ void rewind(World& /*world*/, Instance& self) { self.frame = 0; }
 void define_descent(CatalogueBuilder& builder) {
   KindBuilder hanging = define_boss_state(builder, "spiderboss_hang", "spiderboss_hang_s");
   hanging.on_create([](World& world, Instance& self) {
-    start_boss(world, self, {.hp = kHealth, .gravity = 0});
     // It breaks into fewer pieces than the other bosses.
-    breakable(self).chunks = world.looks_random.whole(kFewestChunks, kMostChunks);
+    start_boss(world, self,
+               {.hp = kHealth, .gravity = 0, .fewest_chunks = kFewestChunks, .most_chunks = kMostChunks});
   });
   hanging.on_step(hang);
   strikes_on_touch(hanging, kPlainHit);
