@@ -144,8 +144,8 @@ TEST(LocalAdverts, AVideoClosedBeforeItsEndPaysNothing) {
       rig.press(key::kBack);
     }
     EXPECT_TRUE(rig.drawings_of("advert_video").empty());
-    EXPECT_EQ(rig.world.room().number, rooms::level_select) << "nor does the back key leave the map";
     rig.play(kVideoFrames);
+    EXPECT_EQ(rig.world.room().number, rooms::level_select) << "nor does the back key leave the map";
     EXPECT_EQ(rig.state().gold, 0);
     EXPECT_EQ(rig.state().trys, 3);
     EXPECT_FALSE(rig.world.services.adverts->is_rewarded_video_loaded());
