@@ -128,7 +128,7 @@ void define_consent_and_adverts(CatalogueBuilder& builder) {
     world.services.adverts->show_banner(game_state(world).BANNER_ID, consent(world));
   });
   builder.define("DorvsrewardCtrl").sprite("menu_reward").on_tap(offer_rewarded_video);
-  define_overlay(builder, "rewarded_video_o", {.on_open = pause_room}).on_step(watch_rewarded_video);
+  define_snapshot_overlay(builder, "rewarded_video_o", {}).on_step(watch_rewarded_video);
 }
 
 }  // namespace thistlewick
