@@ -27,6 +27,14 @@ std::vector<KindId> Grounds::kinds(CatalogueBuilder& builder) const {
   return kinds;
 }
 
+void land_on(Instance& body, const Instance& ground) {
+  constexpr double kHighestStep = 12;
+  const double sunk = body.bbox().bottom - ground.bbox().top;
+  const double fallen = body.y() - body.previous_position().y;
+  body.move_by({0, approx::at_most(sunk - fallen, kHighestStep) ? -sunk : -fallen});
+  body.vspeed = 0;
+}
+
 void lands_on(CatalogueBuilder& builder, KindBuilder kind, Grounds grounds) {
   kind.on_touch(grounds.kinds(builder),
                 [](World&, Instance& self, Instance& ground) { land_on(self, ground); });
