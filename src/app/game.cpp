@@ -7,6 +7,7 @@
 #include "environment/environment.h"
 #include "flow/flow.h"
 #include "flow/room_table.h"
+#include "core/definitions.h"
 
 namespace thistlewick {
 

@@ -8,6 +8,7 @@
 #include "core/transition.h"
 #include "platform/frame_pacer.h"
 #include "platform/web_browser.h"
+#include "core/core_names.h"
 
 namespace thistlewick {
 namespace {

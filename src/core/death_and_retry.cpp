@@ -7,6 +7,10 @@
 #include "core/save_file.h"
 #include "core/transition.h"
 #include "core/witch.h"
+#include "core/core_names.h"
+#include "core/find_witch.h"
+#include "core/sound_priorities.h"
+#include "core/definitions.h"
 
 namespace thistlewick {
 namespace {

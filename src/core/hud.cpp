@@ -4,6 +4,8 @@
 
 #include "core/game_state.h"
 #include "core/menu_rooms.h"
+#include "core/core_names.h"
+#include "core/definitions.h"
 
 namespace thistlewick {
 namespace {

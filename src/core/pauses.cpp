@@ -5,6 +5,9 @@
 #include "core/spells.h"
 #include "core/targets.h"
 #include "core/transition.h"
+#include "core/core_names.h"
+#include "core/sound_priorities.h"
+#include "core/definitions.h"
 
 namespace thistlewick {
 namespace {

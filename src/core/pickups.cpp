@@ -2,6 +2,9 @@
 
 #include "core/game_state.h"
 #include "core/witch.h"
+#include "core/find_witch.h"
+#include "core/sound_priorities.h"
+#include "core/definitions.h"
 
 namespace thistlewick {
 namespace {

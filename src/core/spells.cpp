@@ -6,6 +6,9 @@
 #include "core/message_pages.h"
 #include "core/trail.h"
 #include "core/witch.h"
+#include "core/core_names.h"
+#include "core/sound_priorities.h"
+#include "core/definitions.h"
 
 namespace thistlewick {
 namespace {

@@ -1,4 +1,5 @@
 #include "core/trail.h"
+#include "core/definitions.h"
 
 namespace thistlewick {
 namespace {

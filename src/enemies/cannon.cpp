@@ -4,6 +4,7 @@
 #include "enemies/enemy_shots.h"
 #include "enemies/enemy_state.h"
 #include "environment/exhaust_trails.h"
+#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

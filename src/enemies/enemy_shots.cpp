@@ -1,6 +1,7 @@
 #include "enemies/enemy_shots.h"
 
 #include "environment/tethers.h"
+#include "core/find_witch.h"
 
 namespace thistlewick {
 

@@ -6,6 +6,7 @@
 #include "enemies/enemy_state.h"
 #include "environment/pools.h"
 #include "environment/splash.h"
+#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

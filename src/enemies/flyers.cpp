@@ -5,6 +5,7 @@
 #include "enemies/enemy_shots.h"
 #include "enemies/enemy_state.h"
 #include "enemies/homing.h"
+#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

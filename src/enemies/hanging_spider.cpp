@@ -7,6 +7,8 @@
 #include "enemies/enemy_shots.h"
 #include "enemies/enemy_state.h"
 #include "environment/tethers.h"
+#include "core/find_witch.h"
+#include "core/sound_priorities.h"
 
 namespace thistlewick {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "enemies/enemies.h"
 #include "enemies/enemy_state.h"
+#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

@@ -3,6 +3,7 @@
 #include "enemies/death_objects.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_state.h"
+#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

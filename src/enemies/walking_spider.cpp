@@ -5,6 +5,8 @@
 #include "enemies/enemies.h"
 #include "enemies/enemy_shots.h"
 #include "enemies/enemy_state.h"
+#include "core/core_names.h"
+#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

@@ -2,6 +2,8 @@
 
 #include "core/markers.h"
 #include "environment/traps.h"
+#include "core/core_names.h"
+#include "core/sound_priorities.h"
 
 namespace thistlewick {
 namespace {

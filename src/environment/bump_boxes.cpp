@@ -3,6 +3,7 @@
 #include "environment/carry_step.h"
 #include "environment/environment.h"
 #include "environment/traps.h"
+#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

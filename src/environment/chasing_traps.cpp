@@ -7,6 +7,8 @@
 #include "core/witch.h"
 #include "environment/tethers.h"
 #include "environment/traps.h"
+#include "core/core_names.h"
+#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

@@ -3,6 +3,7 @@
 #include "core/markers.h"
 #include "environment/carry_step.h"
 #include "environment/environment.h"
+#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

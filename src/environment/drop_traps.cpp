@@ -3,6 +3,8 @@
 #include "core/markers.h"
 #include "core/witch.h"
 #include "environment/traps.h"
+#include "core/core_names.h"
+#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

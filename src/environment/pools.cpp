@@ -7,6 +7,7 @@
 #include "environment/environment.h"
 #include "environment/liquid_drawing.h"
 #include "environment/splash.h"
+#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

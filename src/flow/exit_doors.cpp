@@ -4,6 +4,8 @@
 #include "core/witch.h"
 #include "flow/flow.h"
 #include "flow/level_table.h"
+#include "core/core_names.h"
+#include "core/sound_priorities.h"
 
 namespace thistlewick {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "core/markers.h"
 #include "core/message_pages.h"
+#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

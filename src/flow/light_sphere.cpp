@@ -3,6 +3,8 @@
 #include "core/message_pages.h"
 #include "core/trail.h"
 #include "flow/flow.h"
+#include "core/find_witch.h"
+#include "core/sound_priorities.h"
 
 namespace thistlewick {
 namespace {

@@ -6,6 +6,8 @@
 #include "flow/flow.h"
 #include "flow/level_table.h"
 #include "flow/navigation.h"
+#include "core/core_names.h"
+#include "core/sound_priorities.h"
 
 namespace thistlewick {
 namespace {

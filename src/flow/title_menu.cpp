@@ -4,6 +4,7 @@
 #include "flow/flow.h"
 #include "flow/navigation.h"
 #include "flow/publisher.h"
+#include "core/sound_priorities.h"
 
 namespace thistlewick {
 namespace {

@@ -5,6 +5,7 @@
 #include "enemies/enemy_rules.h"
 #include "flow/flow.h"
 #include "flow/hints.h"
+#include "core/core_names.h"
 
 namespace thistlewick {
 namespace {

@@ -7,6 +7,8 @@
 #include "core/transition.h"
 #include "flow/flow.h"
 #include "flow/level_table.h"
+#include "core/core_names.h"
+#include "core/sound_priorities.h"
 
 namespace thistlewick {
 namespace {

@@ -2,6 +2,8 @@
 
 #include "core/game_state.h"
 #include "core/witch.h"
+#include "core/core_names.h"
+#include "core/find_witch.h"
 
 namespace thistlewick::playtest {
 namespace {

@@ -7,6 +7,8 @@
 #include "environment/carry_step.h"
 #include "playtest/reach.h"
 #include "playtest/route.h"
+#include "core/core_names.h"
+#include "core/find_witch.h"
 
 namespace thistlewick::playtest {
 namespace {

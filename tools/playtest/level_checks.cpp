@@ -5,6 +5,8 @@
 #include "flow/level_table.h"
 #include "playtest/footholds.h"
 #include "playtest/layout_checks.h"
+#include "core/core_names.h"
+#include "core/find_witch.h"
 
 namespace thistlewick::playtest {
 namespace {

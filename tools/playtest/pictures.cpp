@@ -3,7 +3,7 @@
 #include <fnmatch.h>
 
 #include "app/game.h"
-#include "core/core.h"
+#include "core/core_names.h"
 #include "platform/photo.h"
 #include "playtest/route.h"
 

@@ -14,6 +14,7 @@
 #include "core/witch.h"
 #include "playtest/route.h"
 #include "playtest/solver_manoeuvres.h"
+#include "core/find_witch.h"
 
 namespace thistlewick::playtest {
 namespace {

@@ -5,6 +5,8 @@
 #include "core/witch.h"
 #include "playtest/reach.h"
 #include "playtest/route.h"
+#include "core/core_names.h"
+#include "core/find_witch.h"
 
 namespace thistlewick::playtest {
 namespace {

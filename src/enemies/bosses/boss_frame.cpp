@@ -1,6 +1,7 @@
 #include "enemies/bosses/boss_frame.h"
 
 #include "core/hud.h"
+#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

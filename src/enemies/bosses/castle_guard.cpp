@@ -4,6 +4,7 @@
 #include "enemies/bosses/boss_frame.h"
 #include "enemies/bosses/bosses.h"
 #include "enemies/enemy_shots.h"
+#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

@@ -9,6 +9,7 @@
 #include "environment/path_movers.h"
 #include "environment/pools.h"
 #include "environment/splash.h"
+#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

@@ -6,6 +6,8 @@
 #include "enemies/bosses/bosses.h"
 #include "enemies/bosses/wind_up.h"
 #include "enemies/enemy_shots.h"
+#include "core/core_names.h"
+#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

@@ -5,6 +5,7 @@
 #include "enemies/bosses/wind_up.h"
 #include "enemies/enemy_shots.h"
 #include "environment/tethers.h"
+#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

@@ -2,7 +2,8 @@
 
 #include "environment/samples/test_objects.h"
 
-#include "core/core.h"
+#include "engine/catalogue_builder.h"
+#include "engine/world.h"
 #include "environment/environment.h"
 #include "environment/traps.h"
 
