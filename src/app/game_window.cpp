@@ -5,10 +5,10 @@
 
 #include "app/message_box.h"
 #include "app/room_art.h"
+#include "core/core_names.h"
 #include "core/transition.h"
 #include "platform/frame_pacer.h"
 #include "platform/web_browser.h"
-#include "core/core_names.h"
 
 namespace thistlewick {
 namespace {

@@ -1,16 +1,16 @@
 // The two ways in which the witch leaves a level, and the ways back into it.
 
+#include "core/core_names.h"
+#include "core/definitions.h"
+#include "core/find_witch.h"
 #include "core/game_state.h"
 #include "core/markers.h"
 #include "core/menu_rooms.h"
 #include "core/overlay.h"
 #include "core/save_file.h"
+#include "core/sound_priorities.h"
 #include "core/transition.h"
 #include "core/witch.h"
-#include "core/core_names.h"
-#include "core/find_witch.h"
-#include "core/sound_priorities.h"
-#include "core/definitions.h"
 
 namespace thistlewick {
 namespace {

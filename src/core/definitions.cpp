@@ -1,5 +1,5 @@
-#include "core/core_names.h"
 #include "core/definitions.h"
+#include "core/core_names.h"
 
 namespace thistlewick {
 

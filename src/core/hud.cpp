@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "core/game_state.h"
-#include "core/menu_rooms.h"
 #include "core/core_names.h"
 #include "core/definitions.h"
+#include "core/game_state.h"
+#include "core/menu_rooms.h"
 
 namespace thistlewick {
 namespace {

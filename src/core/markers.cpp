@@ -2,9 +2,9 @@
 
 #include "core/markers.h"
 
+#include "core/definitions.h"
 #include "engine/catalogue_builder.h"
 #include "engine/world.h"
-#include "core/definitions.h"
 
 namespace thistlewick {
 namespace {

@@ -1,10 +1,10 @@
 #include "core/pickups.h"
 
-#include "core/game_state.h"
-#include "core/witch.h"
-#include "core/find_witch.h"
-#include "core/sound_priorities.h"
 #include "core/definitions.h"
+#include "core/find_witch.h"
+#include "core/game_state.h"
+#include "core/sound_priorities.h"
+#include "core/witch.h"
 
 namespace thistlewick {
 namespace {

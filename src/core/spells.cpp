@@ -2,13 +2,13 @@
 
 #include <optional>
 
+#include "core/core_names.h"
+#include "core/definitions.h"
 #include "core/game_state.h"
 #include "core/message_pages.h"
+#include "core/sound_priorities.h"
 #include "core/trail.h"
 #include "core/witch.h"
-#include "core/core_names.h"
-#include "core/sound_priorities.h"
-#include "core/definitions.h"
 
 namespace thistlewick {
 namespace {

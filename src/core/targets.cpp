@@ -1,9 +1,9 @@
 #include "core/targets.h"
 
-#include "core/game_state.h"
 #include "core/core_names.h"
-#include "core/sound_priorities.h"
 #include "core/definitions.h"
+#include "core/game_state.h"
+#include "core/sound_priorities.h"
 
 namespace thistlewick {
 namespace {

@@ -1,6 +1,6 @@
+#include "core/definitions.h"
 #include "engine/catalogue_builder.h"
 #include "engine/world.h"
-#include "core/definitions.h"
 
 namespace thistlewick {
 namespace {

@@ -1,11 +1,11 @@
 #include "core/witch.h"
 
+#include "core/core_names.h"
+#include "core/definitions.h"
+#include "core/find_witch.h"
 #include "core/game_state.h"
 #include "core/pickups.h"
-#include "core/core_names.h"
-#include "core/find_witch.h"
 #include "core/sound_priorities.h"
-#include "core/definitions.h"
 
 namespace thistlewick {
 namespace {

@@ -1,10 +1,10 @@
 // The cannon fires while the witch looks its way: always the same ball, up and to the left.
 
+#include "core/find_witch.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_shots.h"
 #include "enemies/enemy_state.h"
 #include "environment/exhaust_trails.h"
-#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

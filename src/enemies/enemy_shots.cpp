@@ -1,7 +1,7 @@
 #include "enemies/enemy_shots.h"
 
-#include "environment/tethers.h"
 #include "core/find_witch.h"
+#include "environment/tethers.h"
 
 namespace thistlewick {
 

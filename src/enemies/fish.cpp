@@ -2,11 +2,11 @@
 
 #include <limits>
 
+#include "core/find_witch.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_state.h"
 #include "environment/pools.h"
 #include "environment/splash.h"
-#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

@@ -1,11 +1,11 @@
 // Enemies that patrol in the air until they notice the witch, and then home in on her.
 
+#include "core/find_witch.h"
 #include "enemies/death_objects.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_shots.h"
 #include "enemies/enemy_state.h"
 #include "enemies/homing.h"
-#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

@@ -3,12 +3,12 @@
 
 #include <utility>
 
+#include "core/find_witch.h"
+#include "core/sound_priorities.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_shots.h"
 #include "enemies/enemy_state.h"
 #include "environment/tethers.h"
-#include "core/find_witch.h"
-#include "core/sound_priorities.h"
 
 namespace thistlewick {
 namespace {

@@ -1,8 +1,8 @@
 // The hopper, which sits until it sees the witch and then comes at her in hops.
 
+#include "core/find_witch.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_state.h"
-#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

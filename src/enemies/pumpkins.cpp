@@ -1,8 +1,8 @@
 // Pumpkins bounce for ever. Shots make them flash, and that is all.
 
+#include "core/find_witch.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_state.h"
-#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

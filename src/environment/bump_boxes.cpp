@@ -1,9 +1,9 @@
 // The boxes that she breaks from below, and the wall that only great beasts break.
 
+#include "core/find_witch.h"
 #include "environment/carry_step.h"
 #include "environment/environment.h"
 #include "environment/traps.h"
-#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

@@ -1,8 +1,8 @@
 #include "environment/carry_step.h"
 
-#include "core/witch.h"
 #include "core/core_names.h"
 #include "core/find_witch.h"
+#include "core/witch.h"
 
 namespace thistlewick {
 namespace {

@@ -1,14 +1,14 @@
 // Traps that lie still until the witch reaches them and then come after her: the three balls and the demon
 // book.
 
+#include "core/core_names.h"
+#include "core/find_witch.h"
 #include "core/game_state.h"
 #include "core/markers.h"
 #include "core/trail.h"
 #include "core/witch.h"
 #include "environment/tethers.h"
 #include "environment/traps.h"
-#include "core/core_names.h"
-#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

@@ -1,9 +1,9 @@
 // Ground that gives way once she has stood on it.
 
+#include "core/find_witch.h"
 #include "core/markers.h"
 #include "environment/carry_step.h"
 #include "environment/environment.h"
-#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "environment/pools.h"
 
+#include "core/find_witch.h"
 #include "core/game_state.h"
 #include "core/witch.h"
 #include "environment/environment.h"
 #include "environment/liquid_drawing.h"
 #include "environment/splash.h"
-#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

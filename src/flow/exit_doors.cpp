@@ -1,11 +1,11 @@
+#include "core/core_names.h"
 #include "core/game_state.h"
 #include "core/menu_rooms.h"
+#include "core/sound_priorities.h"
 #include "core/transition.h"
 #include "core/witch.h"
 #include "flow/flow.h"
 #include "flow/level_table.h"
-#include "core/core_names.h"
-#include "core/sound_priorities.h"
 
 namespace thistlewick {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "flow/hints.h"
 
+#include "core/find_witch.h"
 #include "core/markers.h"
 #include "core/message_pages.h"
-#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

@@ -1,13 +1,13 @@
 // The breakable buttons of the episode select and the world maps.
 
+#include "core/core_names.h"
 #include "core/game_state.h"
 #include "core/menu_rooms.h"
+#include "core/sound_priorities.h"
 #include "core/targets.h"
 #include "flow/flow.h"
 #include "flow/level_table.h"
 #include "flow/navigation.h"
-#include "core/core_names.h"
-#include "core/sound_priorities.h"
 
 namespace thistlewick {
 namespace {

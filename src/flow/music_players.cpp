@@ -1,6 +1,6 @@
 #include "core/game_state.h"
-#include "flow/flow.h"
 #include "core/sound_priorities.h"
+#include "flow/flow.h"
 
 namespace thistlewick {
 namespace {

@@ -1,13 +1,13 @@
+#include "core/core_names.h"
 #include "core/game_state.h"
 #include "core/menu_rooms.h"
 #include "core/overlay.h"
 #include "core/save_file.h"
+#include "core/sound_priorities.h"
 #include "core/transition.h"
 #include "flow/flow.h"
 #include "flow/navigation.h"
 #include "flow/publisher.h"
-#include "core/core_names.h"
-#include "core/sound_priorities.h"
 
 namespace thistlewick {
 namespace {

@@ -1,14 +1,14 @@
 // What an exit door opens: the level-complete overlay, with its return and next buttons.
 
+#include "core/core_names.h"
 #include "core/game_state.h"
 #include "core/menu_rooms.h"
 #include "core/overlay.h"
 #include "core/save_file.h"
+#include "core/sound_priorities.h"
 #include "core/transition.h"
 #include "flow/flow.h"
 #include "flow/level_table.h"
-#include "core/core_names.h"
-#include "core/sound_priorities.h"
 
 namespace thistlewick {
 namespace {

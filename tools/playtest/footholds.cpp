@@ -1,9 +1,9 @@
 #include "playtest/footholds.h"
 
-#include "core/game_state.h"
-#include "core/witch.h"
 #include "core/core_names.h"
 #include "core/find_witch.h"
+#include "core/game_state.h"
+#include "core/witch.h"
 
 namespace thistlewick::playtest {
 namespace {

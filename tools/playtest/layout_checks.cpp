@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "core/core_names.h"
+#include "core/find_witch.h"
 #include "core/targets.h"
 #include "core/witch.h"
 #include "environment/carry_step.h"
 #include "playtest/reach.h"
 #include "playtest/route.h"
-#include "core/core_names.h"
-#include "core/find_witch.h"
 
 namespace thistlewick::playtest {
 namespace {

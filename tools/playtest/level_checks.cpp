@@ -1,12 +1,12 @@
 #include "playtest/level_checks.h"
 
+#include "core/core_names.h"
+#include "core/find_witch.h"
 #include "core/game_state.h"
 #include "core/witch.h"
 #include "flow/level_table.h"
 #include "playtest/footholds.h"
 #include "playtest/layout_checks.h"
-#include "core/core_names.h"
-#include "core/find_witch.h"
 
 namespace thistlewick::playtest {
 namespace {

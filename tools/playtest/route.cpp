@@ -2,11 +2,11 @@
 
 #include <set>
 
+#include "core/core_names.h"
+#include "core/find_witch.h"
 #include "core/game_state.h"
 #include "core/targets.h"
 #include "core/witch.h"
-#include "core/core_names.h"
-#include "core/find_witch.h"
 
 namespace thistlewick::playtest {
 

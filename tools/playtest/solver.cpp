@@ -10,11 +10,11 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/find_witch.h"
 #include "core/game_state.h"
 #include "core/witch.h"
 #include "playtest/route.h"
 #include "playtest/solver_manoeuvres.h"
-#include "core/find_witch.h"
 
 namespace thistlewick::playtest {
 namespace {

@@ -1,12 +1,12 @@
 #include "playtest/solver_goals.h"
 
+#include "core/core_names.h"
+#include "core/find_witch.h"
 #include "core/game_state.h"
 #include "core/targets.h"
 #include "core/witch.h"
 #include "playtest/reach.h"
 #include "playtest/route.h"
-#include "core/core_names.h"
-#include "core/find_witch.h"
 
 namespace thistlewick::playtest {
 namespace {

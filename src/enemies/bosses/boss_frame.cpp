@@ -1,7 +1,7 @@
 #include "enemies/bosses/boss_frame.h"
 
-#include "core/hud.h"
 #include "core/find_witch.h"
+#include "core/hud.h"
 
 namespace thistlewick {
 namespace {

@@ -1,6 +1,7 @@
 // The fire boss circles over its lava and throws fireballs; the graveyard boss flies straight at the witch.
 // Both leave the same orb and the same two rising platforms.
 
+#include "core/find_witch.h"
 #include "enemies/bosses/boss_frame.h"
 #include "enemies/bosses/bosses.h"
 #include "enemies/bosses/wind_up.h"
@@ -9,7 +10,6 @@
 #include "environment/path_movers.h"
 #include "environment/pools.h"
 #include "environment/splash.h"
-#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

@@ -1,11 +1,11 @@
 // The spider of greenland comes down on a thread, and then walks two paths in turn, spitting and rearing up.
 
+#include "core/find_witch.h"
 #include "enemies/bosses/boss_frame.h"
 #include "enemies/bosses/bosses.h"
 #include "enemies/bosses/wind_up.h"
 #include "enemies/enemy_shots.h"
 #include "environment/tethers.h"
-#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

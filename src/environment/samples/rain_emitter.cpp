@@ -1,8 +1,8 @@
 #include "environment/samples/rain_emitter.h"
 
-#include "environment/environment.h"
 #include "core/core_names.h"
 #include "core/find_witch.h"
+#include "environment/environment.h"
 
 namespace thistlewick {
 namespace {
