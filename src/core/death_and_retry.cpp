@@ -9,7 +9,6 @@
 #include "core/overlay.h"
 #include "core/save_file.h"
 #include "core/sound_priorities.h"
-#include "core/transition.h"
 #include "core/witch.h"
 
 namespace thistlewick {
@@ -82,14 +81,11 @@ void retry(World& world, Instance& overlay) {
   world.destroy(overlay);
 }
 
-// While another wipe runs the overlay stays, or nothing would be left to lead out of the level.
-void give_up(World& world, Instance& overlay) {
-  if (!room_goto_transition(world, rooms::epsiodesel)) return;
+void give_up_the_level(World& world) {
   game_state(world).clear_checkpoint();
   savegame_save(world);
   world.stop_all_sounds();
   start_music(world, core_names(world).map_music, kHighPriority);
-  world.destroy(overlay);
 }
 
 Handler start_afresh_and(const Handler& go_on) {
@@ -102,6 +98,7 @@ Handler start_afresh_and(const Handler& go_on) {
 }
 
 void define_overlays(CatalogueBuilder& builder) {
+  const Handler give_up = leave_by_overlay(rooms::epsiodesel, give_up_the_level);
   const auto spend_a_try = [](World& world, Instance& self) {
     --game_state(world).trys;
     mourn(world, self);
