@@ -37,7 +37,7 @@ struct Demo {
   Steering steering;
 };
 
-constexpr TrailStyle kPlainRibbon = {.num_steps = 10, .fade = true};
+constexpr TrailStyle kPlainRibbon = scr_create_trail(10, 1, true, false);
 
 constexpr Demo kDemos[] = {
     {.name = "obj_ball_basic",
@@ -53,12 +53,11 @@ constexpr Demo kDemos[] = {
     {.name = "obj_ball_rainbow_rotated",
      .sprite = "demo_ringed_ball_s",
      .texture = "trail_rainbow_rotated_s",
-     .trail =
-         {.num_steps = 10, .scroll = 0.03, .x_scale = 5, .y_scale = 1.5, .fade = true, .pinch_end = true}},
+     .trail = scr_create_trail_ext(10, 0.03, 0.5, 5, 1.5, 4, 1, true, true)},
     {.name = "obj_arrow",
      .sprite = "demo_arrow_s",
      .texture = "trail_arrow_s",
-     .trail = {.num_steps = 10, .scroll = 1, .x_scale = 0},
+     .trail = scr_create_trail_ext(10, 1, 0.5, 0, 1, 4, 1, false, false),
      .wraps = true,
      .steering = kArrowKeys},
     {.name = "obj_block_stripe",
@@ -88,16 +87,15 @@ constexpr Demo kDemos[] = {
      .whims = 1},
 };
 
-constexpr Demo kDna = {
-    .name = "obj_dna",
-    .sprite = "demo_dna_s",
-    .texture = "trail_dna_s",
-    .trail = {.num_steps = 40, .scroll = 0.05, .y_scale = 0.6, .fade = true, .pinch_end = true},
-    .fastest_start = 12,
-    .wraps = true,
-    .whims = 1,
-    .sharpest_turn = 4,
-    .steering = {'J', 'L', 4}};
+constexpr Demo kDna = {.name = "obj_dna",
+                       .sprite = "demo_dna_s",
+                       .texture = "trail_dna_s",
+                       .trail = scr_create_trail_ext(40, 0.05, 0.5, 1, 0.6, 4, 1, true, true),
+                       .fastest_start = 12,
+                       .wraps = true,
+                       .whims = 1,
+                       .sharpest_turn = 4,
+                       .steering = {'J', 'L', 4}};
 
 // It keeps its own course, as its speed may fall below 0.
 struct DemoFields {
