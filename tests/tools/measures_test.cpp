@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/targets.h"
 #include "rig.h"
 
 namespace thistlewick::playtest {
@@ -91,6 +92,31 @@ TEST(Gauges, FollowAChaseAndStopHerAlongIt) {
       {chase("spikeballspawnO"), false, "px left of the view"},
   };
   for (const Case& test : cases) expect(measure_chases, test, {8192, 768}, "1 down 39\n220 up 39");
+}
+
+// A guard who has worn himself out, within her first spell's reach, weak or strong.
+TEST(Gauges, FindWhereStandingStillAndCastingWinsAFight) {
+  struct Case {
+    double hp;
+    bool holds;
+    const char* finding;
+  };
+  const Case cases[] = {
+      {30, false, "spell 1 every 6 frames from 272,592 wins in"},
+      {1e6, true, "at best the boss keeps 100 % of its health"},
+  };
+  for (const Case& test : cases) {
+    Rig rig({floor_piece(0, 2048), witch_at(200), {"boss_guard_tired_o", 700, kStandingY}},
+            {.size = {2048, 768}, .is_level = true});
+    breakable(rig.first("boss_o")).hp = test.hp;
+    const InputScript route = InputScript::parse("1 down 39\n2 up 39", "route");
+    Survey surveyed = survey(rig.world, route);
+    surveyed.standard.is_boss_room = true;
+    surveyed.standard.spells = {0};
+    const Measure measure = measure_boss_casting(surveyed);
+    EXPECT_EQ(measure.holds, test.holds) << testing::PrintToString(measure.findings);
+    EXPECT_THAT(measure.findings, Contains(HasSubstr(test.finding)));
+  }
 }
 
 }  // namespace
