@@ -76,9 +76,9 @@ void measure_chase(const Survey& survey, const Track& chase, Measure& measure) {
                      " of its " + std::to_string(chase.seen.size()) + " frames";
   if (!gaps.empty()) {
     const auto closest = std::ranges::min(gaps, {}, &std::pair<int, double>::second);
-    line += "; behind her " + px(gaps.front().second) + " px as it wakes, " +
-            px(gaps[gaps.size() / 2].second) + " halfway, " + px(gaps.back().second) + " at the end, " +
-            px(closest.second) + " at the closest";
+    line +=
+        "; behind her by " + px(closest.second) + " px at the closest, and second by second from its waking:";
+    for (size_t i = 0; i < gaps.size(); i += static_cast<size_t>(kSecond)) line += " " + px(gaps[i].second);
   }
   measure.findings.push_back(line);
   // One that comes in from just off the screen, as a ball that drops in does, is seen as it wakes.
