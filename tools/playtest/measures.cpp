@@ -41,6 +41,7 @@ constexpr int kStopsPerChase = 3;
 constexpr int kFramesStopped = 4 * World::kDefaultFrameRate;
 constexpr int kFramesToComeIntoView = World::kDefaultFrameRate / 2;
 constexpr double kLeastShareInView = 0.5;
+constexpr double kReachToCatch = 64;  // of its box: what hurts her so near is taken for it
 
 // How far behind her it is: from its front to her back, as she runs to the right.
 double gap(const Box& chaser, const Box& witch) { return witch.left - chaser.right; }
@@ -53,7 +54,8 @@ std::optional<int> frames_to_catch(World world, Handle chaser) {
   for (int frame = 1; frame <= kFramesStopped; ++frame, world.frame()) {
     const Instance* witch = find_witch(world);
     const Instance* it = world.find(chaser);
-    const bool is_near = witch != nullptr && it != nullptr && it->bbox().grown(64).overlaps(witch->bbox());
+    const bool is_near =
+        witch != nullptr && it != nullptr && it->bbox().grown(kReachToCatch).overlaps(witch->bbox());
     if ((counters(world).lives < lives || fate.has_died(world)) && (is_near || witch == nullptr))
       return frame;
   }
@@ -132,16 +134,10 @@ void measure_drop(const Recording& recording, int take_off, int landing, Measure
 constexpr double kCheckpointSpacing = 4000;
 // A quarter more than that, for the nearest safe ground.
 constexpr double kWidestCheckpointGap = kCheckpointSpacing * 5 / 4;
-constexpr double kScreen = 1280;
+constexpr double kScreenOfTravel = kScreen.width();
 
-struct Stretch {
-  double from = 0;  // in travel
-  int threats = 0;
-};
-
-// Along the route's travel, the screen-wide stretch in which most threats come into view: the first, if
-// several tie.
-Stretch hardest_stretch(const Survey& survey) {
+// The travel at which each enemy, trap and chaser first comes into view, in the order of the tracks.
+std::vector<double> threats_met_at(const Survey& survey) {
   std::vector<double> met;
   const Recording& recording = survey.recording;
   const std::vector<KindId> chasers = chaser_kinds(survey.start.catalogue());
@@ -151,10 +147,22 @@ Stretch hardest_stretch(const Survey& survey) {
     const std::optional<int> seen = track.first_in_view(recording.views);
     if (is_threat && seen) met.push_back(recording.travel[static_cast<size_t>(*seen - 1)]);
   }
+  return met;
+}
+
+struct Stretch {
+  double from = 0;  // in travel
+  int threats = 0;
+};
+
+// Along the route's travel, the screen-wide stretch in which most threats come into view: the first, if
+// several tie.
+Stretch hardest_stretch(const Survey& survey) {
+  std::vector<double> met = threats_met_at(survey);
   std::ranges::sort(met);
   Stretch hardest;
   for (size_t first = 0, last = 0; first < met.size(); ++first) {
-    while (last < met.size() && met[last] < met[first] + kScreen) ++last;
+    while (last < met.size() && met[last] < met[first] + kScreenOfTravel) ++last;
     if (static_cast<int>(last - first) > hardest.threats) {
       hardest = {.from = met[first], .threats = static_cast<int>(last - first)};
     }
@@ -261,14 +269,7 @@ std::optional<Fight> fight_of(const Survey& survey) {
   return fight;
 }
 
-int threats_met(const Survey& survey) {
-  const std::vector<KindId> chasers = chaser_kinds(survey.start.catalogue());
-  return static_cast<int>(std::ranges::count_if(survey.recording.tracks, [&](const Track& track) {
-    const bool is_threat = std::ranges::count(survey.threats, track.handle) > 0 ||
-                           std::ranges::count(chasers, survey.start.catalogue().find_kind(track.kind)) > 0;
-    return is_threat && track.first_in_view(survey.recording.views).has_value();
-  }));
-}
+int threats_met(const Survey& survey) { return static_cast<int>(threats_met_at(survey).size()); }
 
 Measure measure_chases(const Survey& survey) {
   Measure measure;
