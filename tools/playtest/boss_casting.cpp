@@ -1,5 +1,5 @@
 // Standing still and casting, with each spell that she can own when she meets the boss, at several rates,
-// from every floor of the fight.
+// from every floor of the fight, each trial with its own seed.
 
 #include <sstream>
 
@@ -23,6 +23,7 @@ struct Trial {
   Vec2 place;
   int spell = 0;
   int rate = 0;
+  uint64_t seed = 0;  // so that the boss's choices differ from trial to trial
 };
 
 struct Result {
@@ -50,6 +51,7 @@ Result stand_and_cast(World world, const Trial& trial) {
   entity(*witch).vx = entity(*witch).vy = 0;
   witch->fields<WitchControl>().facing = target != nullptr && target->x() < trial.place.x ? -1 : 1;
   game_state(world).numshoot = trial.spell;
+  world.play_random = Random(trial.seed);
   world.frame(letting_go());
   Result result;
   for (; result.frames < kPatience; ++result.frames) {
@@ -110,6 +112,11 @@ Measure measure_boss_casting(const Survey& survey) {
             std::max(seen.bottom, view.bottom)};
   }
   World fight = worlds_along(survey.start, survey.route, {fought->first}).front();
+  if (find_witch(fight) == nullptr) {
+    measure.holds = false;
+    measure.findings.emplace_back("she is not there when the boss comes into view");
+    return measure;
+  }
   const std::vector<Vec2> places = floors_of_fight(fight, seen);
   int trials = 0;
   int64_t frames = 0;
@@ -117,7 +124,8 @@ Measure measure_boss_casting(const Survey& survey) {
   for (const int spell : survey.standard.spells) {
     for (const int rate : kRates) {
       for (const Vec2 place : places) {
-        const Trial trial = {.place = place, .spell = spell, .rate = rate};
+        const Trial trial = {
+            .place = place, .spell = spell, .rate = rate, .seed = static_cast<uint64_t>(trials)};
         const Result result = stand_and_cast(fight, trial);
         ++trials;
         frames += result.frames;
