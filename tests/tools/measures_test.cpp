@@ -94,6 +94,18 @@ TEST(Gauges, FollowAChaseAndStopHerAlongIt) {
   for (const Case& test : cases) expect(measure_chases, test, {8192, 768}, "1 down 39\n220 up 39");
 }
 
+TEST(Gauges, GiveALineOfTheTableOfLevels) {
+  std::vector<Thing> things = {floor_piece(0, 4096), witch_at(200)};
+  // Out of her way: two that she comes to, and one beyond where she stops.
+  for (const double x : {1200, 2200, 3900}) things.push_back({"spikeO", x, 250});
+  const Rig rig(things, {.size = {4096, 768}, .is_level = true});
+  const std::string row =
+      table_row(rig.world, InputScript::parse("1 down 39\n200 up 39", "route"), "workshop", "1");
+  EXPECT_EQ(row, "| workshop | 1 |  | 1,867 | 1.07 | 0 | 252 | holds | - | holds | fails | - | - |");
+  EXPECT_EQ(std::ranges::count(row, '|'),
+            std::ranges::count(table_head().substr(0, table_head().find('\n')), '|'));
+}
+
 // A guard who has worn himself out, within her first spell's reach, weak or strong.
 TEST(Gauges, FindWhereStandingStillAndCastingWinsAFight) {
   struct Case {

@@ -446,7 +446,9 @@ std::string table_row(const World& start, const InputScript& route, const std::s
   quiet.set_makes_picture(false);
   const Survey surveyed = survey(quiet, route);
   const double travel = surveyed.recording.journey.travel();
-  const std::string idea = TiledMap::load(start.room().file).text("idea");
+  // A room made in memory has no file.
+  const std::string& file = start.room().file;
+  const std::string idea = std::filesystem::exists(file) ? TiledMap::load(file).text("idea") : "";
   std::ostringstream row;
   row << "| " << world << " | " << level << " | " << idea << " | " << px(travel) << " | ";
   row << std::fixed << std::setprecision(2) << (travel > 0 ? threats_met(surveyed) * kPer / travel : 0);
