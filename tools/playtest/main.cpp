@@ -201,7 +201,9 @@ void draw_world(const Arguments& arguments) {
   for (const auto& [label, room] : levels_of(arguments.room)) {
     Arguments one = arguments;
     one.room = std::to_string(room);
-    levels.emplace_back(label, start(one));
+    World world = start(one);
+    const std::string idea = idea_of(world.room());
+    levels.emplace_back(idea.empty() ? label : label + ": " + idea, std::move(world));
   }
   save_maps_of_levels(levels, arguments.png);
 }

@@ -428,6 +428,11 @@ std::vector<Measure> measure_level(const World& start, const InputScript& route,
   return measures;
 }
 
+std::string idea_of(const Room& room) {
+  // A room made in memory has no file.
+  return std::filesystem::exists(room.file) ? TiledMap::load(room.file).text("idea") : "";
+}
+
 std::string table_head() {
   std::string head = "| world | level | idea | travel, px | threats per 1,000 px | checkpoints | frames |";
   std::string rule = "|---|--:|---|--:|--:|--:|--:|";
@@ -446,9 +451,7 @@ std::string table_row(const World& start, const InputScript& route, const std::s
   quiet.set_makes_picture(false);
   const Survey surveyed = survey(quiet, route);
   const double travel = surveyed.recording.journey.travel();
-  // A room made in memory has no file.
-  const std::string& file = start.room().file;
-  const std::string idea = std::filesystem::exists(file) ? TiledMap::load(file).text("idea") : "";
+  const std::string idea = idea_of(start.room());
   std::ostringstream row;
   row << "| " << world << " | " << level << " | " << idea << " | " << px(travel) << " | ";
   row << std::fixed << std::setprecision(2) << (travel > 0 ? threats_met(surveyed) * kPer / travel : 0);

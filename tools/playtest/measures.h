@@ -67,6 +67,8 @@ int threats_met(const Survey& survey);
 // property "idea"), the travel, the threats met per 1,000 px of it, the checkpoints, the route's frames and
 // what each gauge found.
 std::string table_head();
+// The map's property "idea", or nothing.
+std::string idea_of(const Room& room);
 std::string table_row(const World& start, const InputScript& route, const std::string& world,
                       const std::string& level);
 

@@ -103,7 +103,8 @@ void save_maps_of_levels(std::vector<std::pair<std::string, World>>& levels,
                          const std::filesystem::path& png) {
   constexpr double kWidth = 4096;
   constexpr double kGap = 12;
-  constexpr double kLabelHeight = 40;
+  constexpr double kLabelHeight = 80;
+  constexpr double kLabelScale = 2;  // so that it reads in a picture shrunk to fit a page
   if (levels.empty()) throw std::runtime_error("no levels to draw");
   double widest = 0;
   double height = 0;
@@ -116,10 +117,10 @@ void save_maps_of_levels(std::vector<std::pair<std::string, World>>& levels,
 
   double top = 0;
   for (auto& [label, world] : levels) {
-    const Box band = Box::sized(0, 0, kWidth, kLabelHeight);
+    const Box band = Box::sized(0, 0, kWidth / kLabelScale, kLabelHeight / kLabelScale);
     DrawList caption;
-    Canvas(catalogue, &caption, band).text(catalogue.names<CoreNames>().small_font, label, {4, 4});
-    photo.paste(caption, band.size(), band.moved({0, top}));
+    Canvas(catalogue, &caption, band).text(catalogue.names<CoreNames>().counter_font, label, {4, 4});
+    photo.paste(caption, band.size(), Box::sized(0, top, kWidth, kLabelHeight));
     top += kLabelHeight;
     const Vec2 tile = Vec2{kScreen.width(), world.room().size.y} * scale;
     for (int column = 0; column < columns_of(world); ++column) {
