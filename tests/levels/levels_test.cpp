@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "flow/level_table.h"
 #include "playtest/level_checks.h"
+#include "playtest/measures.h"
 #include "rig.h"
 
 namespace thistlewick::playtest {
@@ -27,6 +28,17 @@ TEST_P(PlayedRoom, IsFinishedByItsRouteAndHasNoFault) {
   const Verdict verdict =
       check_level(start_game(game_catalogue(), {}, 0, room->number), InputScript::load(route));
   EXPECT_THAT(verdict.faults, testing::IsEmpty()) << room->file;
+}
+
+// Those that some level does not hold to yet are only reported, by playtest check and the table of levels.
+TEST_P(PlayedRoom, HoldsToTheGaugesThatEveryLevelHolds) {
+  if (std::ranges::none_of(all_gauges(), &Gauge::is_held)) GTEST_SKIP() << "no gauge is held yet";
+  const Room* room = game_catalogue()->find_room(GetParam());
+  const World start = start_game(game_catalogue(), {}, 0, room->number);
+  for (const Measure& measure : measure_level(start, InputScript::load(route_file(*room)), true)) {
+    EXPECT_TRUE(measure.holds) << room->file << ", " << measure.name << ": "
+                               << testing::PrintToString(measure.findings);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, PlayedRoom, testing::ValuesIn(played_rooms()),

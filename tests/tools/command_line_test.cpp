@@ -45,6 +45,11 @@ TEST_F(Tools, PlaytestRunsARoomFromItsFile) {
   EXPECT_THAT(outcome.output, HasSubstr(R"("gold":12,)"));
   EXPECT_THAT(outcome.output, HasSubstr(R"({"id":1,"kind":"oPlayer","x":207,"y":592})"));
   EXPECT_TRUE(exists(folder.path() / "shot.png"));
+
+  // A trace has a line for every frame, with the view, here at the room's foot.
+  const Outcome trace = run("playtest run room.tmx --frames 2 --trace");
+  EXPECT_EQ(std::ranges::count(trace.output, '\n'), 2);
+  EXPECT_THAT(trace.output, HasSubstr(R"("view":{"x":0,"y":48,"width":1280,"height":720})"));
 }
 
 TEST_F(Tools, AMistakeGetsOneLineThatNamesThePlace) {

@@ -42,6 +42,30 @@ void draw_ruler(const World& world, Canvas& canvas, double thickness) {
   }
 }
 
+// One screen-wide column of the whole room, from top to bottom.
+DrawList draw_column(World& world, const MapOptions& options, const Box& window, double scale) {
+  DrawList list;
+  Canvas canvas(world.catalogue(), &list, window);
+  if (world.room().sky) {
+    canvas.sprite_stretched(world.room().sky, 0, world.room().bounds());
+  } else {
+    canvas.rectangle(world.room().bounds(), {kPaper});
+  }
+  World(world).survey(canvas);
+  for (size_t i = 1; i < options.route.size(); ++i) {
+    canvas.line(options.route[i - 1], options.route[i], {kMagenta}, 2 / scale);
+  }
+  if (options.boxes) {
+    draw_boxes(world, canvas, 1.5 / scale);
+    draw_ruler(world, canvas, 1.5 / scale);
+  }
+  return list;
+}
+
+int columns_of(const World& world) {
+  return static_cast<int>(std::ceil(world.room().size.x / kScreen.width()));
+}
+
 }  // namespace
 
 void save_screenshot(const World& world, const std::filesystem::path& png) {
@@ -58,7 +82,7 @@ void save_map(World& world, const MapOptions& options, const std::filesystem::pa
   double scale = options.scale > 0 ? options.scale : 1;
   while (options.scale <= 0 && room.x * room.y * scale * scale > kLargestPicture) scale -= 1.0 / 80;
 
-  const int columns = static_cast<int>(std::ceil(room.x / kScreen.width()));
+  const int columns = columns_of(world);
   const int columns_per_row = std::clamp(floor_int(kWidestPicture / (kScreen.width() * scale)), 1, columns);
   const int rows = (columns + columns_per_row - 1) / columns_per_row;
   const Vec2 tile = Vec2{kScreen.width(), room.y} * scale;
@@ -67,25 +91,44 @@ void save_map(World& world, const MapOptions& options, const std::filesystem::pa
 
   for (int column = 0; column < columns; ++column) {
     const Box window = Box::sized(column * kScreen.width(), 0, kScreen.width(), room.y);
-    DrawList list;
-    Canvas canvas(world.catalogue(), &list, window);
-    if (world.room().sky) {
-      canvas.sprite_stretched(world.room().sky, 0, world.room().bounds());
-    } else {
-      canvas.rectangle(world.room().bounds(), {kPaper});
-    }
-    World(world).survey(canvas);
-    for (size_t i = 1; i < options.route.size(); ++i) {
-      canvas.line(options.route[i - 1], options.route[i], {kMagenta}, 2 / scale);
-    }
-    if (options.boxes) {
-      draw_boxes(world, canvas, 1.5 / scale);
-      draw_ruler(world, canvas, 1.5 / scale);
-    }
     const int row = column / columns_per_row;
     photo.paste(
-        list, window.size(),
+        draw_column(world, options, window, scale), window.size(),
         Box::sized(column % columns_per_row * tile.x, row * (std::ceil(tile.y) + kGap), tile.x, tile.y));
+  }
+  photo.save(png);
+}
+
+void save_maps_of_levels(std::vector<std::pair<std::string, World>>& levels,
+                         const std::filesystem::path& png) {
+  constexpr double kWidth = 4096;
+  constexpr double kGap = 12;
+  constexpr double kLabelHeight = 80;
+  constexpr double kLabelScale = 2;  // so that it reads in a picture shrunk to fit a page
+  if (levels.empty()) throw std::runtime_error("no levels to draw");
+  double widest = 0;
+  double height = 0;
+  for (const auto& [label, world] : levels) widest = std::max(widest, world.room().size.x);
+  const double scale = kWidth / widest;
+  for (const auto& [label, world] : levels)
+    height += kLabelHeight + std::ceil(world.room().size.y * scale) + kGap;
+  const Catalogue& catalogue = levels.front().second.catalogue();
+  Photo photo(catalogue, find_assets(), {kWidth, height - kGap});
+
+  double top = 0;
+  for (auto& [label, world] : levels) {
+    const Box band = Box::sized(0, 0, kWidth / kLabelScale, kLabelHeight / kLabelScale);
+    DrawList caption;
+    Canvas(catalogue, &caption, band).text(catalogue.names<CoreNames>().counter_font, label, {4, 4});
+    photo.paste(caption, band.size(), Box::sized(0, top, kWidth, kLabelHeight));
+    top += kLabelHeight;
+    const Vec2 tile = Vec2{kScreen.width(), world.room().size.y} * scale;
+    for (int column = 0; column < columns_of(world); ++column) {
+      const Box window = Box::sized(column * kScreen.width(), 0, kScreen.width(), world.room().size.y);
+      photo.paste(draw_column(world, {}, window, scale), window.size(),
+                  Box::sized(column * tile.x, top, tile.x, tile.y));
+    }
+    top += std::ceil(tile.y) + kGap;
   }
   photo.save(png);
 }
