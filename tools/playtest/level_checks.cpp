@@ -9,12 +9,14 @@
 namespace thistlewick::playtest {
 namespace {
 
-// What is asked of a room. One that is not in the table of levels is held to the rules of an ordinary level.
+// What is asked of a room. One that is not in the game, as in the workshop, is held to the rules of an
+// ordinary level: what it must become to be one.
 struct Standard {
   const char* door = nullptr;  // null lets any exit do
   double least_travel = 9000;
   bool needs_skill = true;
   bool is_boss_room = false;
+  bool is_in_the_game = true;
 };
 
 Standard standard_of(int room) {
@@ -24,7 +26,7 @@ Standard standard_of(int room) {
   if (room >= rooms::tutorial(1) && room <= rooms::tutorial(rooms::kTutorialCount)) {
     return {.least_travel = 0, .needs_skill = false};
   }
-  Standard standard = room == rooms::room7 ? kBossRoom : Standard();
+  Standard standard = room == rooms::room7 ? kBossRoom : Standard{.is_in_the_game = false};
   for (const Land& land : all_lands()) {
     const auto level = std::ranges::find(land.levels, room, &Level::room);
     if (level == land.levels.end()) continue;
@@ -34,6 +36,7 @@ Standard standard_of(int room) {
       standard = {.least_travel = kLeastFirstTravel, .needs_skill = false};
     }
     standard.door = level->door;
+    standard.is_in_the_game = true;
   }
   return standard;
 }
@@ -157,7 +160,8 @@ Verdict check_level(const World& start, const std::optional<InputScript>& route)
   world.services = {};
   world.set_makes_picture(false);
   const Standard standard = standard_of(world.room().number);
-  Verdict verdict = {.coins = coins_in(world.catalogue(), world.room()),
+  Verdict verdict = {.is_in_the_game = standard.is_in_the_game,
+                     .coins = coins_in(world.catalogue(), world.room()),
                      .checkpoints = world.count(world.catalogue().find_kind("checkpoint_o"))};
   Faults& faults = verdict.faults;
   if (const int witches = world.count(core_names(world).witch); witches != 1) {

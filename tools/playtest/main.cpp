@@ -144,6 +144,10 @@ void check(const Arguments& arguments) {
   const std::filesystem::path file = route_for(arguments, world);
   const Verdict verdict =
       check_level(world, exists(file) ? std::optional(InputScript::load(file)) : std::nullopt);
+  if (!verdict.is_in_the_game) {
+    std::cout
+        << "not a level of the game, so held to the rules of an ordinary level: see making-a-level.md\n";
+  }
   for (const std::string& fault : verdict.faults) std::cout << fault << '\n';
   std::cout << "coins: " << verdict.coins << ", of which the route takes " << verdict.journey.coins << '\n'
             << "travel: " << nearest_int(verdict.journey.travel()) << " px in " << verdict.journey.frames
