@@ -70,6 +70,14 @@ TEST_F(Tools, AMistakeGetsOneLineThatNamesThePlace) {
   }
 }
 
+// The player of tunes would name the line where the repeat begins.
+TEST_F(Tools, ATunesBadBarIsReportedOnItsOwnLineEvenAtTheEndOfARepeat) {
+  write("tune.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n|: C D E F |\nG A B :|\nc4 |\n");
+  const Outcome outcome = run("audio tune.abc tune.ogg", THISTLEWICK_SOURCE "/tools/bake");
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_THAT(outcome.output, MatchesRegex("tune.abc:7: [^\n]+\n"));
+}
+
 TEST_F(Tools, AnInstalledGameWithADamagedFileSaysSoInOneLine) {
   namespace fs = std::filesystem;
   const fs::path installed = folder.path() / "share/thistlewick";
