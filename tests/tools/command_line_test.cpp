@@ -59,6 +59,8 @@ TEST_F(Tools, AMistakeGetsOneLineThatNamesThePlace) {
   for (const Case& test :
        {Case{"keys.txt", "1 down 39\n2 hop 38", "playtest run meadow --input keys.txt"},
         Case{"room.tmx", "<map>\n<object x=>", "playtest map room.tmx map.png"},
+        Case{"cast.txt", "band c0e2c0 Greenland\nboar_walk_o no_such_kind",
+             "playtest cast cast.txt cast.png"},
         Case{"art.svg", drawing("<art:sprite"), "bake . baked"},
         Case{"art.svg", drawing("<art:sprite name='s' show='b'/>"), "bake . baked"},
         Case{"art.svg", drawing("<art:sprite name='s' show='a'><art:key part='a' x='1:'/></art:sprite>"),

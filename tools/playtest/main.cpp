@@ -232,6 +232,12 @@ void add_commands(CLI::App& app, Arguments& arguments) {
   sheet->add_option("PATTERN", arguments.pattern, "Sprite names, with * and ?")->required();
   sheet->add_option("PNG", arguments.png)->required();
 
+  CLI::App* cast = command(
+      "cast", "Draw bands of creatures, as docs/cast.txt lists them",
+      [](const Arguments& given) { save_cast(load_catalogue(find_assets()), given.input, given.png); });
+  cast->add_option("LIST", arguments.input)->required();
+  cast->add_option("PNG", arguments.png)->required();
+
   CLI::App* monkey = command("monkey", "Play with random keys, touches and taps", play_at_random);
   add_room(monkey);
   add_length(monkey);
