@@ -54,8 +54,11 @@ Handler leave_for(int room) {
 
 void define_spellbook(CatalogueBuilder& builder) {
   Overlay book = {.on_open = pause_room, .pictures = {kBook}, .buttons = spell_buttons(Locks::kHonoured)};
-  book.buttons.push_back(
-      {key::numpad(8), Box::sized(64, 512, 128, 128), "return_s", leave_for(rooms::epsiodesel)});
+  book.buttons.push_back({.key = key::numpad(8),
+                          .area = Box::sized(64, 512, 128, 128),
+                          .sprite = "return_s",
+                          .action = leave_for(rooms::epsiodesel),
+                          .frame = kToTheEpisodes});
   book.buttons.push_back({key::numpad(9), Box::sized(1088, 512, 128, 128), "nextlevel_s", resume_room});
   define_overlay(builder, "oPause", book).on_key_press(kPauseKey, resume_room);
 
