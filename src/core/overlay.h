@@ -18,6 +18,7 @@ struct Overlay {
     const char* sprite;
     Handler action;
     std::function<bool(World&)> is_offered;  // if given, and false, the button is faint and does nothing
+    const char* lock = nullptr;  // drawn over the button, at full strength, while it is not offered
   };
 
   bool has_veil = true;
