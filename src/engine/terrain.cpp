@@ -47,6 +47,19 @@ std::vector<Box> uncovered(const Box& edge, Side side, std::vector<Box> covers) 
   return open;
 }
 
+// The part of `edge` that runs alongside `box`.
+Box alongside(const Box& edge, Side side, const Box& box) {
+  Box part = edge;
+  if (is_upright(side)) {
+    part.top = std::max(edge.top, box.top);
+    part.bottom = std::min(edge.bottom, box.bottom);
+  } else {
+    part.left = std::max(edge.left, box.left);
+    part.right = std::min(edge.right, box.right);
+  }
+  return part;
+}
+
 std::vector<Box> backdrops_among(const std::vector<TerrainPiece>& pieces) {
   std::vector<Box> areas;
   for (const TerrainPiece& piece : pieces) {
@@ -80,11 +93,38 @@ std::vector<Box> Terrain::open_edges(const TerrainPiece& piece, Side side) const
   return uncovered(edge, side, std::move(covers));
 }
 
-bool Terrain::is_solid_at(Vec2 point) const {
-  return !room_.contains(point) || std::ranges::any_of(pieces_, [&](const TerrainPiece& piece) {
-    return piece.is_solid() && piece.area.contains(point);
-  });
+std::vector<Terrain::Seam> Terrain::seams(const TerrainPiece& piece, Side side) const {
+  const Box edge = edge_of(piece.area, side);
+  const Box outside = edge.moved(outward(side));
+  // An edge is hidden under terrain of its own theme, and under any that overlaps the piece and is drawn
+  // after it.
+  std::vector<Box> hiding;
+  std::vector<const TerrainPiece*> others;
+  for (const TerrainPiece& other : pieces_) {
+    if (!other.is_solid() || !other.area.overlaps(outside)) continue;
+    if (other.theme == piece.theme || (&other > &piece && other.area.overlaps(piece.area))) {
+      hiding.push_back(other.area);
+    } else {
+      others.push_back(&other);
+    }
+  }
+  std::vector<Seam> found;
+  for (const Box& bare : uncovered(edge, side, std::move(hiding))) {
+    for (const TerrainPiece* other : others) {
+      const Box part = alongside(bare, side, other->area);
+      if (part.width() > 0 || part.height() > 0) found.push_back({part, other});
+    }
+  }
+  return found;
 }
+
+const TerrainPiece* Terrain::solid_at(Vec2 point) const {
+  const auto found = std::ranges::find_if(
+      pieces_, [&](const TerrainPiece& piece) { return piece.is_solid() && piece.area.contains(point); });
+  return found == pieces_.end() ? nullptr : &*found;
+}
+
+bool Terrain::is_solid_at(Vec2 point) const { return !room_.contains(point) || solid_at(point) != nullptr; }
 
 Scenery Terrain::strip(SpriteId sprite, const Box& edge, Side side) const {
   const Vec2 anchor = is_upright(side) ? Vec2{edge.left, 0} : Vec2{0, edge.top};
@@ -129,8 +169,9 @@ void Terrain::add_tops(const TerrainPiece& piece, std::vector<Scenery>& scenery)
         const Vec2 end = edge_of(top, side).top_left();
         const Vec2 beyond = end + outward(side);
         const Vec2 above = beyond + outward(Side::kTop);
+        const TerrainPiece* next = solid_at(beyond + outward(Side::kBottom));
         const bool runs_on =
-            is_solid_at(beyond + outward(Side::kBottom)) && !is_solid_at(above) && !is_shaded(above);
+            next != nullptr && next->theme == piece.theme && !is_solid_at(above) && !is_shaded(above);
         if (runs_on || !room_.contains(beyond)) continue;
         scenery.push_back(cap(piece.theme->corner, end, side));
       }
@@ -182,7 +223,47 @@ void Terrain::add_scenery(std::vector<Scenery>& scenery) const {
   for (const TerrainPiece* piece : solids) {
     for (const Box& bottom : open_edges(*piece, Side::kBottom)) add_bottom(*piece->theme, bottom);
   }
+  add_seams(solids, scenery);
   for (const TerrainPiece* piece : solids) add_tops(*piece, scenery);
+}
+
+// Where two themes meet, one ends over the other instead of being cut off: the upper one's underside runs
+// along a seam that lies flat, and an upright one gets the face of the ground on its left. A climbable wall
+// keeps its faces for where she can climb, so against one the ground on the right shows its face instead.
+void Terrain::add_seams(const std::vector<const TerrainPiece*>& solids, std::vector<Scenery>& scenery) const {
+  using enum Side;
+  struct Drawn {
+    const Theme* theme;
+    Side side;
+    Box edge;
+    bool operator==(const Drawn&) const = default;
+  };
+  std::vector<Drawn> drawn;
+  const auto add = [&](const Drawn& seam) {
+    if (std::ranges::find(drawn, seam) != drawn.end()) return;
+    drawn.push_back(seam);
+    if (seam.side == kBottom) {
+      scenery.push_back(strip(seam.theme->bottom, seam.edge, kBottom));
+    } else {
+      scenery.push_back(strip(seam.theme->ground.side, seam.edge, seam.side));
+    }
+  };
+  for (const TerrainPiece* piece : solids) {
+    for (const Side side : {kLeft, kRight, kTop, kBottom}) {
+      for (const Seam& seam : seams(*piece, side)) {
+        const bool is_first = side == kRight || side == kBottom;  // the upper or the left of the two
+        const TerrainPiece& first = is_first ? *piece : *seam.across;
+        const TerrainPiece& second = is_first ? *seam.across : *piece;
+        if (!is_upright(side)) {
+          add({first.theme, kBottom, seam.edge});
+        } else if (first.sort != TerrainPiece::Sort::kWall) {
+          add({first.theme, kRight, seam.edge});
+        } else if (second.sort != TerrainPiece::Sort::kWall) {
+          add({second.theme, kLeft, seam.edge});
+        }
+      }
+    }
+  }
 }
 
 }  // namespace thistlewick
