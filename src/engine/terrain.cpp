@@ -181,8 +181,18 @@ void Terrain::add_tops(const TerrainPiece& piece, std::vector<Scenery>& scenery)
 
 // Sort by sort, since each lies over the ones before it whichever piece they belong to.
 void Terrain::add_scenery(std::vector<Scenery>& scenery) const {
+  // A fill may have stones and the like scattered over it on a tile of another size, so that the two repeat
+  // together only far apart. Each piece's goes with its fill, so that a piece drawn later covers both.
+  const auto fill = [&](const TerrainPiece& piece) {
+    const SpriteId inside = skin_of(piece).fill;
+    std::vector<Scenery> layers = {filling(inside, piece.area, kTerrainDepth, {.blend = Blend::kOpaque})};
+    if (const SpriteId scatter = companion(catalogue_, inside, "_scatter")) {
+      layers.push_back(filling(scatter, piece.area, kTerrainDepth, {}));
+    }
+    return layers;
+  };
   const auto add_backdrop = [&](const TerrainPiece& piece) {
-    scenery.push_back(as_backdrop(filling(skin_of(piece).fill, piece.area, 0, {.blend = Blend::kOpaque})));
+    for (const Scenery& layer : fill(piece)) scenery.push_back(as_backdrop(layer));
     for (const Side side : {Side::kLeft, Side::kRight}) {
       for (const Box& open : open_edges(piece, side)) {
         for (const Box& edge : uncovered(open, side, backdrops_among(pieces_))) {
@@ -212,7 +222,7 @@ void Terrain::add_scenery(std::vector<Scenery>& scenery) const {
     }
   }
   for (const TerrainPiece* piece : solids) {
-    scenery.push_back(filling(skin_of(*piece).fill, piece->area, kTerrainDepth, {.blend = Blend::kOpaque}));
+    std::ranges::copy(fill(*piece), std::back_inserter(scenery));
   }
   for (const Side side : {Side::kLeft, Side::kRight}) {
     for (const TerrainPiece* piece : solids) {
