@@ -118,10 +118,12 @@ std::vector<Terrain::Seam> Terrain::seams(const TerrainPiece& piece, Side side) 
   return found;
 }
 
+// Of several, the one that is drawn over the others.
 const TerrainPiece* Terrain::solid_at(Vec2 point) const {
-  const auto found = std::ranges::find_if(
-      pieces_, [&](const TerrainPiece& piece) { return piece.is_solid() && piece.area.contains(point); });
-  return found == pieces_.end() ? nullptr : &*found;
+  for (auto piece = pieces_.rbegin(); piece != pieces_.rend(); ++piece) {
+    if (piece->is_solid() && piece->area.contains(point)) return &*piece;
+  }
+  return nullptr;
 }
 
 bool Terrain::is_solid_at(Vec2 point) const { return !room_.contains(point) || solid_at(point) != nullptr; }
