@@ -19,6 +19,7 @@ struct Overlay {
     Handler action;
     std::function<bool(World&)> is_offered;  // if given, and false, the button is faint and does nothing
     int frame = 0;
+    const char* lock = nullptr;  // drawn over the button, at full strength, while it is not offered
   };
 
   bool has_veil = true;
