@@ -4,6 +4,7 @@
 
 #include "app/message_box.h"
 #include "app/room_art.h"
+#include "core/core_names.h"
 #include "core/transition.h"
 #include "engine/ranges.h"
 #include "platform/frame_loop.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/message_box.h"
-#include "core/core.h"
+#include "core/find_witch.h"
 #include "engine/ranges.h"
 #include "flow/flow.h"
 

@@ -1,4 +1,6 @@
 #include "core/entity.h"
+#include "core/core_names.h"
+#include "core/definitions.h"
 
 #include <algorithm>
 #include <vector>

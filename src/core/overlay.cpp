@@ -1,5 +1,7 @@
 #include "core/overlay.h"
 
+#include "core/transition.h"
+
 namespace thistlewick {
 namespace {
 
@@ -77,6 +79,18 @@ KindBuilder define_snapshot_overlay(CatalogueBuilder& builder, const Name& name,
         }
       })
       .on_alarm(kRetake, pause_under_snapshot);
+}
+
+bool leave_room(World& world, int room, const std::function<void(World&)>& on_leaving) {
+  if (!room_goto_transition(world, room)) return false;
+  on_leaving(world);
+  return true;
+}
+
+Handler leave_by_overlay(int room, std::function<void(World&)> on_leaving) {
+  return [room, on_leaving = std::move(on_leaving)](World& world, Instance& overlay) {
+    if (leave_room(world, room, on_leaving)) world.destroy(overlay);
+  };
 }
 
 void resume_room(World& world, Instance& overlay) {

@@ -1,10 +1,12 @@
+#include "core/core_names.h"
+#include "core/definitions.h"
 #include "core/game_state.h"
 #include "core/menu_rooms.h"
 #include "core/overlay.h"
 #include "core/save_file.h"
+#include "core/sound_priorities.h"
 #include "core/spells.h"
 #include "core/targets.h"
-#include "core/transition.h"
 
 namespace thistlewick {
 namespace {
@@ -40,20 +42,14 @@ std::vector<Overlay::Button> spell_buttons(Locks locks) {
   return buttons;
 }
 
-// The level stays frozen under the wipe. Says whether the wipe has begun.
-bool save_and_leave(World& world, int room) {
-  if (!room_goto_transition(world, room)) return false;
+// The level stays frozen under the wipe.
+void save_for_the_map(World& world) {
   savegame_save(world);
   world.stop_all_sounds();
   start_music(world, core_names(world).map_music, kLowPriority);
-  return true;
 }
 
-Handler leave_for(int room) {
-  return [room](World& world, Instance& self) {
-    if (save_and_leave(world, room)) world.destroy(self);
-  };
-}
+Handler leave_for(int room) { return leave_by_overlay(room, save_for_the_map); }
 
 void define_spellbook(CatalogueBuilder& builder) {
   Overlay book = {.on_open = pause_room, .pictures = {kBook}, .buttons = spell_buttons(Locks::kHonoured)};
@@ -95,7 +91,9 @@ void define_legacy_pauses(CatalogueBuilder& builder) {
        .buttons = {{key::numpad(0), Box::sized(416, 448, 128, 128), "return_s",
                     leave_for(rooms::level_select)},
                    {key::numpad(1), Box::sized(672, 448, 128, 128), "nextlevel_s", resume_room}}})
-      .on_key_press(key::kBack, [](World& world, Instance&) { save_and_leave(world, rooms::level_select); });
+      .on_key_press(key::kBack, [](World& world, Instance&) {
+        leave_room(world, rooms::level_select, save_for_the_map);
+      });
 
   define_snapshot_pause(builder, "Zauberbuch",
                         {.pictures = {kBook}, .buttons = spell_buttons(Locks::kIgnored)});

@@ -2,8 +2,10 @@
 
 #include "flow/map_buttons.h"
 
+#include "core/core_names.h"
 #include "core/game_state.h"
 #include "core/menu_rooms.h"
+#include "core/sound_priorities.h"
 #include "core/targets.h"
 #include "flow/flow.h"
 #include "flow/level_table.h"

@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "app/game.h"
-#include "core/core.h"
+#include "core/find_witch.h"
 #include "core/game_state.h"
 #include "core/menu_rooms.h"
 #include "engine/file_error.h"

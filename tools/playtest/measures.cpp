@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/find_witch.h"
 #include "core/game_state.h"
 #include "core/witch.h"
 #include "engine/tiled_map.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/game.h"
-#include "core/core.h"
+#include "core/core_names.h"
 #include "engine/file_error.h"
 #include "platform/photo.h"
 #include "playtest/route.h"

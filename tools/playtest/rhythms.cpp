@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "core/find_witch.h"
 #include "core/game_state.h"
 #include "core/witch.h"
 #include "playtest/measures.h"

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "core/core_names.h"
+#include "core/find_witch.h"
 #include "core/game_state.h"
 #include "core/targets.h"
 #include "core/witch.h"
