@@ -117,6 +117,11 @@ KindBuilder& KindBuilder::outlives_room() {
   return *this;
 }
 
+KindBuilder& KindBuilder::takes_property(const char* property) {
+  kind().properties.emplace_back(property);
+  return *this;
+}
+
 KindBuilder& KindBuilder::on(Event event, Handler run) {
   kind().handlers.at(static_cast<size_t>(event)) = std::move(run);
   return *this;
