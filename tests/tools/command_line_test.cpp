@@ -24,9 +24,10 @@ class Tools : public testing::Test {
 
   static std::filesystem::path programs() { return find_assets().parent_path(); }
 
-  Outcome run(const std::string& command, const std::filesystem::path& from = programs()) {
-    const std::string line =
-        "cd '" + folder.path().string() + "' && '" + from.string() + "'/" + command + " >output 2>&1";
+  Outcome run(const std::string& command, const std::filesystem::path& from = programs(),
+              const std::string& limits = "true") {
+    const std::string line = "cd '" + folder.path().string() + "' && " + limits + " && '" + from.string() +
+                             "'/" + command + " >output 2>&1";
     const int status = std::system(line.c_str());
     return {WEXITSTATUS(status), read_whole_file(folder.path() / "output")};
   }
@@ -45,6 +46,19 @@ TEST_F(Tools, PlaytestRunsARoomFromItsFile) {
   EXPECT_THAT(outcome.output, HasSubstr(R"("gold":12,)"));
   EXPECT_THAT(outcome.output, HasSubstr(R"({"id":1,"kind":"oPlayer","x":207,"y":592})"));
   EXPECT_TRUE(exists(folder.path() / "shot.png"));
+}
+
+// The tallest room there can be, drawn at full size a column at a time, would need some 400 MB.
+TEST_F(Tools, PlaytestMapsTheTallestRoomInLittleMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves more address space than any limit would allow";
+#endif
+  write("tall.tmx", R"(<map width="20" height="1024" tilewidth="64" tileheight="64"><objectgroup>
+      <object type="oPlayer" x="200" y="64952"><point/></object>
+      <object type="ground" x="0" y="65000" width="1280" height="536"/></objectgroup></map>)");
+  const Outcome outcome = run("playtest map tall.tmx map.png", programs(), "ulimit -v 200000");
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_TRUE(exists(folder.path() / "map.png"));
 }
 
 TEST_F(Tools, AMistakeGetsOneLineThatNamesThePlace) {

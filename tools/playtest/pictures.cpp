@@ -54,6 +54,9 @@ void save_map(World& world, const MapOptions& options, const std::filesystem::pa
   constexpr double kWidestPicture = 2048;
   constexpr double kLargestPicture = kWidestPicture * 1600;
   constexpr double kGap = 8;
+  // Each column is drawn at full size in strips of this height, and each strip scaled down into its place, so
+  // that a tall room needs no more memory than a short one.
+  constexpr double kStripHeight = 4096;
   const Vec2 room = world.room().size;
   double scale = options.scale > 0 ? options.scale : 1;
   while (options.scale <= 0 && room.x * room.y * scale * scale > kLargestPicture) scale -= 1.0 / 80;
@@ -66,26 +69,29 @@ void save_map(World& world, const MapOptions& options, const std::filesystem::pa
               {columns_per_row * tile.x, rows * (std::ceil(tile.y) + kGap) - kGap});
 
   for (int column = 0; column < columns; ++column) {
-    const Box window = Box::sized(column * kScreen.width(), 0, kScreen.width(), room.y);
-    DrawList list;
-    Canvas canvas(world.catalogue(), &list, window);
-    if (world.room().sky) {
-      canvas.sprite_stretched(world.room().sky, 0, world.room().bounds());
-    } else {
-      canvas.rectangle(world.room().bounds(), {kPaper});
+    const Vec2 corner = {column % columns_per_row * tile.x,
+                         column / columns_per_row * (std::ceil(tile.y) + kGap)};
+    for (double top = 0; top < room.y; top += kStripHeight) {
+      const Box window =
+          Box::sized(column * kScreen.width(), top, kScreen.width(), std::min(kStripHeight, room.y - top));
+      DrawList list;
+      Canvas canvas(world.catalogue(), &list, window);
+      if (world.room().sky) {
+        canvas.sprite_stretched(world.room().sky, 0, world.room().bounds());
+      } else {
+        canvas.rectangle(world.room().bounds(), {kPaper});
+      }
+      World(world).survey(canvas);
+      for (size_t i = 1; i < options.route.size(); ++i) {
+        canvas.line(options.route[i - 1], options.route[i], {kMagenta}, 2 / scale);
+      }
+      if (options.boxes) {
+        draw_boxes(world, canvas, 1.5 / scale);
+        draw_ruler(world, canvas, 1.5 / scale);
+      }
+      photo.paste(list, window.size(),
+                  Box::between(corner + Vec2{0, top * scale}, corner + Vec2{tile.x, window.bottom * scale}));
     }
-    World(world).survey(canvas);
-    for (size_t i = 1; i < options.route.size(); ++i) {
-      canvas.line(options.route[i - 1], options.route[i], {kMagenta}, 2 / scale);
-    }
-    if (options.boxes) {
-      draw_boxes(world, canvas, 1.5 / scale);
-      draw_ruler(world, canvas, 1.5 / scale);
-    }
-    const int row = column / columns_per_row;
-    photo.paste(
-        list, window.size(),
-        Box::sized(column % columns_per_row * tile.x, row * (std::ceil(tile.y) + kGap), tile.x, tile.y));
   }
   photo.save(png);
 }
