@@ -21,19 +21,72 @@ bool dismisses_message(const InputEvent& event) {
   return event.type == Type::kKeyDown || event.type == Type::kPadDown || event.type == Type::kTouchUp;
 }
 
+// A message that waits for an answer, alone on the screen.
+DrawList message_page(const Catalogue& catalogue, SpriteId font, const std::string& text) {
+  DrawList picture;
+  Canvas canvas(catalogue, &picture, kScreen);
+  canvas.rectangle(kScreen, {kPlum});
+  draw_message_box(canvas, font, text, kScreen.centre());
+  canvas.text(font, "OK", kScreen.centre() + Vec2{0, 70}, Align::kCentre, kGold);
+  return picture;
+}
+
+// The game's files named from their folder, in the letters that the game's font has.
+std::string as_shown(std::string text, const std::filesystem::path& assets) {
+  const std::string folder = (assets / "").string();
+  if (text.starts_with(folder)) text.erase(0, folder.size());
+  std::ranges::replace_if(
+      text, [](char character) { return character < ' ' || character > '~'; }, '?');
+  return text;
+}
+
 }  // namespace
 
 GameWindow::GameWindow(const Catalogue& catalogue, const std::filesystem::path& assets,
                        std::unique_ptr<Window> window)
     : catalogue_(catalogue),
+      assets_(assets),
       window_(std::move(window)),
       renderer_(window_->make_renderer(catalogue, assets)) {}
 
 void GameWindow::run(World& world) {
   FramePacer pacer(FramePacer::Clock::now());
-  while (!world.has_ended() && !devices_.asked_to_quit()) {
-    play_frame(world);
-    std::this_thread::sleep_until(pacer.next_frame_due(FramePacer::Clock::now(), world.frame_rate));
+  try {
+    while (!world.has_ended() && !devices_.asked_to_quit()) {
+      play_frame(world);
+      std::this_thread::sleep_until(pacer.next_frame_due(FramePacer::Clock::now(), world.frame_rate));
+    }
+  } catch (const std::exception& error) {
+    tell_before_closing(error.what());
+    throw;
+  }
+}
+
+// In the game's own message box, or in the system's where the game's own is what cannot be drawn.
+void GameWindow::tell_before_closing(const std::string& text) {
+  is_closing_ = true;
+  try {
+    show_message_and_wait(as_shown(text, assets_));
+  } catch (const std::exception&) {
+    Window::alert(text);
+  }
+}
+
+void tell_in_window(Window& window, const std::filesystem::path& assets, const std::string& text) {
+  try {
+    const Catalogue art = CatalogueBuilder::load(assets).finish();
+    const SpriteId font = art.find_sprite("score_f");  // the small font of the game's messages
+    if (!font) throw std::runtime_error("no font");
+    Renderer renderer = window.make_renderer(art, assets);
+    const DrawList picture = message_page(art, font, as_shown(text, assets));
+    Devices devices;
+    FramePacer pacer(FramePacer::Clock::now());
+    while (std::ranges::none_of(devices.poll(window.size()), dismisses_message) && !devices.asked_to_quit()) {
+      window.show(renderer, {}, {&picture});
+      std::this_thread::sleep_until(pacer.next_frame_due(FramePacer::Clock::now(), World::kDefaultFrameRate));
+    }
+  } catch (const std::exception&) {
+    Window::alert(text);
   }
 }
 
@@ -62,7 +115,7 @@ std::vector<InputEvent> GameWindow::poll() {
 
 // Looking for them can take longer than all the rest of the launch, so it waits for the first picture.
 void GameWindow::open_sound_and_gamepads_once() {
-  if (speakers_) return;
+  if (speakers_ || is_closing_) return;
   speakers_ = std::make_unique<Speakers>(catalogue_.sounds());
   devices_.listen_for_gamepads();
 }
@@ -88,13 +141,7 @@ void GameWindow::show(const World& world) {
 }
 
 void GameWindow::show_message_and_wait(const std::string& text) {
-  DrawList picture;
-  Canvas canvas(catalogue_, &picture, kScreen);
-  const SpriteId font = catalogue_.names<CoreNames>().small_font;
-  canvas.rectangle(kScreen, {kPlum});
-  draw_message_box(canvas, font, text, kScreen.centre());
-  canvas.text(font, "OK", kScreen.centre() + Vec2{0, 70}, Align::kCentre, kGold);
-
+  const DrawList picture = message_page(catalogue_, catalogue_.names<CoreNames>().small_font, text);
   FramePacer pacer(FramePacer::Clock::now());
   while (std::ranges::none_of(poll(), dismisses_message) && !devices_.asked_to_quit()) {
     window_->show(renderer_, {}, {&picture});

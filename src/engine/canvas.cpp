@@ -105,21 +105,29 @@ void Canvas::sprite_tiled(SpriteId sprite, const Box& area, Vec2 anchor, const L
   }
 }
 
+double Canvas::advance(SpriteId font, char character) const {
+  constexpr double kSharedOutline = 0.18;
+  const Sprite& glyphs = catalogue_.sprite(font);
+  const double digit_width = glyphs.cel('0' - ' ').area.width();
+  const double width = character == ' ' ? digit_width * 0.6 : glyphs.cel(character - ' ').area.width();
+  return width - digit_width * kSharedOutline;
+}
+
+double Canvas::text_width(SpriteId font, std::string_view text) const {
+  double width = 0;
+  for (const char character : text) width += advance(font, character);
+  return width;
+}
+
 void Canvas::text(SpriteId font, std::string_view text, Vec2 at, Align align, Colour colour) {
   if (list_ == nullptr) return;
   const Sprite& glyphs = catalogue_.sprite(font);
-  const double digit_width = glyphs.cel('0' - ' ').area.width();
-  const auto advance = [&](char character) {
-    constexpr double kSharedOutline = 0.18;
-    const double width = character == ' ' ? digit_width * 0.6 : glyphs.cel(character - ' ').area.width();
-    return width - digit_width * kSharedOutline;
-  };
   if (align == Align::kCentre) {
-    for (const char character : text) at.x -= advance(character) / 2;
+    for (const char character : text) at.x -= advance(font, character) / 2;
   }
   for (const char character : text) {
     sprite(font, character - ' ', {at.x - glyphs.cel(character - ' ').area.left, at.y}, {.tint = colour});
-    at.x += advance(character);
+    at.x += advance(font, character);
   }
 }
 

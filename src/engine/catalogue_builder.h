@@ -116,6 +116,7 @@ class CatalogueBuilder {
   void inherit(KindId id);
 
   Catalogue catalogue_;
+  std::filesystem::path audio_;    // where the sounds were looked for, if in a folder
   std::vector<Mention> mentions_;  // one for each kind
 };
 

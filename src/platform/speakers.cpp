@@ -17,9 +17,30 @@ constexpr int kEffectVolume = MIX_MAX_VOLUME * 3 / 4;
 
 int repeats(const SoundRequest& request) { return request.action == SoundRequest::Action::kLoop ? -1 : 0; }
 
+// An Ogg file is a chain of pages, and its last page says that it is the last. A file cut short ends without
+// it, or in the middle of a page, and would play as far as it goes without a word.
+bool is_whole_ogg(std::string_view bytes) {
+  constexpr size_t kHeader = 27;
+  constexpr std::string_view kCapture = "OggS";
+  constexpr uint8_t kLastPage = 4;
+  size_t page = 0;
+  bool was_last = false;
+  while (page < bytes.size()) {
+    if (bytes.size() < page + kHeader || !bytes.substr(page).starts_with(kCapture)) return false;
+    was_last = (static_cast<uint8_t>(bytes[page + 5]) & kLastPage) != 0;
+    const size_t segments = static_cast<uint8_t>(bytes[page + kHeader - 1]);
+    if (bytes.size() < page + kHeader + segments) return false;
+    size_t body = 0;
+    for (const char lacing : bytes.substr(page + kHeader, segments)) body += static_cast<uint8_t>(lacing);
+    page += kHeader + segments + body;
+  }
+  return was_last && page == bytes.size();
+}
+
 template <class Recording>
 Recording* loaded(Recording* recording, const Sound& sound) {
   if (recording == nullptr) throw FileError(sound.file, std::string("cannot be played: ") + Mix_GetError());
+  if (!is_whole_ogg(read_whole_file(sound.file))) throw FileError(sound.file, "is cut short");
   return recording;
 }
 

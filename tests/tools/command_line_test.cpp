@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <functional>
+
 #include "app/game.h"
 #include "engine/file_error.h"
 #include "scratch_folder.h"
@@ -10,6 +12,21 @@ namespace {
 
 using testing::HasSubstr;
 using testing::MatchesRegex;
+
+// The first bytes of a PNG file, whose header says how large it is.
+std::string png_header(uint32_t width, uint32_t height) {
+  const auto big_endian = [](uint32_t value) {
+    return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                       static_cast<char>(value >> 8), static_cast<char>(value)};
+  };
+  const std::string chunk = "IHDR" + big_endian(width) + big_endian(height) + std::string{8, 6, 0, 0, 0};
+  uint32_t crc = 0xffffffff;
+  for (const char byte : chunk) {
+    crc ^= static_cast<uint8_t>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xedb88320 : 0);
+  }
+  return "\x89PNG\r\n\x1a\n" + big_endian(13) + chunk + big_endian(~crc);
+}
 
 class Tools : public testing::Test {
  protected:
@@ -98,11 +115,26 @@ TEST_F(Tools, AnInstalledGameWithADamagedFileSaysSoInOneLine) {
     copy(find_assets() / part, installed / part, fs::copy_options::recursive);
   }
   EXPECT_EQ(play().status, 0);
-  for (const std::string file : {"art/flow.twilight/0.png", "rooms/greenland/03.tmx", "art/sprites.txt"}) {
-    resize_file(installed / file, 100);
+
+  // Each damage stays, and each is found before those above it, as the game reads them in the other order.
+  const auto cut = [&](const char* file) { return [=] { resize_file(installed / file, 100); }; };
+  const std::string picture = "art/flow.twilight/0.png";
+  struct Damage {
+    std::function<void()> make;
+    std::string said;
+  };
+  for (const Damage& damage : std::vector<Damage>{
+           {cut("art/flow.twilight/0.png"), picture + ": cannot be read"},
+           {[&] { std::ofstream(installed / picture, std::ios::binary) << png_header(60000, 60000); },
+            picture + ": claims to be 60000 x 60000 pixels, [^\n]+"},
+           {cut("rooms/greenland/03.tmx"), "rooms/greenland/03.tmx:[0-9]+: [^\n]+"},
+           {[&] { fs::remove(installed / "audio/effects/snd_coin.ogg"); },
+            "audio: has no snd_coin.ogg, which [a-z_]+\\.cpp:[0-9]+ asks for"},
+           {cut("art/sprites.txt"), "art/sprites.txt:[0-9]+: [^\n]+"}}) {
+    damage.make();
     const Outcome outcome = play();
-    EXPECT_EQ(outcome.status, 2) << file;
-    EXPECT_THAT(outcome.output, MatchesRegex("[^\n]*(" + file + "|the baked assets)[^\n]+\n"));
+    EXPECT_EQ(outcome.status, 2) << damage.said;
+    EXPECT_THAT(outcome.output, MatchesRegex("[^\n]*" + damage.said + "\n"));
   }
 }
 
