@@ -69,8 +69,8 @@ void save_map(World& world, const MapOptions& options, const std::filesystem::pa
               {columns_per_row * tile.x, rows * (std::ceil(tile.y) + kGap) - kGap});
 
   for (int column = 0; column < columns; ++column) {
-    const Vec2 corner = {column % columns_per_row * tile.x,
-                         column / columns_per_row * (std::ceil(tile.y) + kGap)};
+    const int row = column / columns_per_row;
+    const Vec2 corner = {column % columns_per_row * tile.x, row * (std::ceil(tile.y) + kGap)};
     for (double top = 0; top < room.y; top += kStripHeight) {
       const Box window =
           Box::sized(column * kScreen.width(), top, kScreen.width(), std::min(kStripHeight, room.y - top));
