@@ -33,7 +33,7 @@ fs::path files_with_a_broken_witch(const fs::path& folder) {
   return assets / page;
 }
 
-TEST(InTheWindow, AGameFileThatCannotBeReadIsToldThereAndWaitsForAnAnswer) {
+TEST(BrokenFiles, AreToldInTheWindowWhichWaitsForAnAnswer) {
   const ScratchFolder folder;
   const fs::path broken = files_with_a_broken_witch(folder.path());
   GameWindow window(*game_catalogue(), folder.path() / "assets");
