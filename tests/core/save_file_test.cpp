@@ -205,8 +205,8 @@ TEST_F(SaveFile, ASaveWritesNoOtherFile) {
   EXPECT_EQ(gold_at_launch(), 6);
 }
 
-// Two copies of the game in one folder, both saving as fast as they can: the file is always one of their saves,
-// while they run and after both are killed at once.
+// Two copies of the game in one folder, both saving as fast as they can: the file is always one of their
+// saves, while they run and after both are killed at once.
 TEST_F(SaveFile, BeingKilledWhileSavingLeavesTheOldProgressOrTheNew) {
   save_gold(5);
   for (useconds_t delay = 0; delay < 6000; delay += 200) {
