@@ -42,6 +42,10 @@ bool OnGround(World& world, const Instance& body);
 bool PlaceMeetingException(World& world, const Instance& body, Vec2 place, KindId family,
                            const Instance& excepted);
 
+// Moves a body that overlaps a solid to the nearest place, a few pixels away at most, where it overlaps none.
+// False, leaving it where it is, when there is no such place.
+bool squeeze_out(World& world, Instance& body);
+
 // Its creation and begin step.
 void feel_surroundings(World& world, Instance& body);
 // Its end step. It is destroyed if that takes it out of the room.

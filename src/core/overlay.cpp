@@ -47,6 +47,34 @@ KindBuilder define_overlay(CatalogueBuilder& builder, const Name& name, const Ov
 
 void pause_room(World& world, Instance& overlay) { world.freeze_all_but(overlay); }
 
+namespace {
+
+void pause_under_snapshot(World& world, Instance& overlay) {
+  overlay.fields<Snapshot>() = world.take_snapshot();
+  pause_room(world, overlay);
+}
+
+}  // namespace
+
+// Without its snapshot the overlay lets the room draw itself for a frame, and takes a new one.
+KindBuilder define_snapshot_overlay(CatalogueBuilder& builder, const Name& name, Overlay overlay) {
+  constexpr int kRetake = 0;
+  overlay.on_open = pause_under_snapshot;
+  return define_overlay(builder, name, overlay)
+      .on_end_step([](World& world, Instance& self) {
+        if (world.is_lost(self.fields<Snapshot>())) world.unfreeze_all();
+      })
+      .on_draw([](World& world, Instance& self, Canvas& canvas) {
+        const auto& snapshot = self.fields<Snapshot>();
+        if (world.is_lost(snapshot)) {
+          self.set_alarm(kRetake, 1);
+        } else {
+          canvas.picture(*snapshot.picture);
+        }
+      })
+      .on_alarm(kRetake, pause_under_snapshot);
+}
+
 void resume_room(World& world, Instance& overlay) {
   world.unfreeze_all();
   world.destroy(overlay);

@@ -32,4 +32,8 @@ KindBuilder define_overlay(CatalogueBuilder& builder, const Name& name, const Ov
 void pause_room(World& world, Instance& overlay);
 void resume_room(World& world, Instance& overlay);
 
+// One that pauses the room under a picture of it as it was, so that what is frozen still shows. It opens so
+// by itself, and `resume_room` closes it.
+KindBuilder define_snapshot_overlay(CatalogueBuilder& builder, const Name& name, Overlay overlay);
+
 }  // namespace thistlewick

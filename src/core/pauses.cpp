@@ -76,29 +76,8 @@ void define_spellbook(CatalogueBuilder& builder) {
       });
 }
 
-void pause_under_snapshot(World& world, Instance& self) {
-  self.fields<Snapshot>() = world.take_snapshot();
-  pause_room(world, self);
-}
-
-// Without its snapshot the pause lets the level draw itself for a frame, and takes a new one.
-KindBuilder define_snapshot_pause(CatalogueBuilder& builder, const Name& name, Overlay overlay) {
-  constexpr int kRetake = 0;
-  overlay.on_open = pause_under_snapshot;
-  return define_overlay(builder, name, overlay)
-      .on_key_press(kPauseKey, resume_room)
-      .on_end_step([](World& world, Instance& self) {
-        if (world.is_lost(self.fields<Snapshot>())) world.unfreeze_all();
-      })
-      .on_draw([](World& world, Instance& self, Canvas& canvas) {
-        const auto& snapshot = self.fields<Snapshot>();
-        if (world.is_lost(snapshot)) {
-          self.set_alarm(kRetake, 1);
-        } else {
-          canvas.picture(*snapshot.picture);
-        }
-      })
-      .on_alarm(kRetake, pause_under_snapshot);
+KindBuilder define_snapshot_pause(CatalogueBuilder& builder, const Name& name, const Overlay& overlay) {
+  return define_snapshot_overlay(builder, name, overlay).on_key_press(kPauseKey, resume_room);
 }
 
 // No level opens these any more; the workshop does.

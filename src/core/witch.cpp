@@ -86,11 +86,6 @@ Vec2 view_corner_for(Instance& witch) {
   return witch.position() - kScreen.size() * Vec2{faces_right ? kShareBehind : 1 - kShareBehind, kShareAbove};
 }
 
-void die(World& world, Instance& witch) {
-  world.create(world.names<Names>().death_figure, witch.position());
-  world.destroy(witch);
-}
-
 // One step of hers. The order of its stages decides several outcomes, so run() is the place to start reading.
 class Step {
  public:
@@ -242,7 +237,7 @@ void notice_landing(World& world, Instance& self) {
 
 void step(World& world, Instance& self) {
   if (counters(world).lives <= 0) {
-    die(world, self);
+    kill_witch(world, self);
   } else {
     Step(world, self).run();
   }
@@ -251,7 +246,7 @@ void step(World& world, Instance& self) {
 // Leaving the room is a death like any other, or the level would go on with nobody in it.
 void move(World& world, Instance& self) {
   move_entity(world, self);
-  if (!self.is_active()) die(world, self);
+  if (!self.is_active()) kill_witch(world, self);
 }
 
 void end_mercy(World& /*world*/, Instance& self) {
@@ -296,6 +291,11 @@ void grant_jump_bonus(Instance& witch) {
   witch.set_alarm(kJumpBonusEnds, kJumpBonusFrames);
 }
 
+void kill_witch(World& world, Instance& witch) {
+  world.create(world.names<Names>().death_figure, witch.position());
+  world.destroy(witch);
+}
+
 void crown_witch(World& world, Instance& witch) {
   world.create(world.names<Names>().win_figure, witch.position());
   world.destroy(witch);
@@ -317,7 +317,7 @@ void define_witch(CatalogueBuilder& builder) {
       .on_touch(builder.kinds({"coin_o", "box_coin"}), take_coin)
       .on_touch("livebox_heart_o", take_heart)
       .on_touch("blue_bonus_o", take_jump_bonus)
-      .on_touch("killzone_o", [](World& world, Instance& self, Instance&) { die(world, self); })
+      .on_touch("killzone_o", [](World& world, Instance& self, Instance&) { kill_witch(world, self); })
       .on_draw(draw);
 
   builder.define("playerhit_o").sprite("playerhit_s").depth(kWitchDepth - 1).on_animation_end(destroy_self);
