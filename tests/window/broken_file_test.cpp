@@ -13,7 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The game's files, as links, but for the witch's drawing, which is a few bytes of nothing.
+// The game's files, each a link in a folder of its own, but for the witch's drawing, which is a few bytes of
+// nothing. Written anywhere but in the scratch folder, it would break the game's own.
 fs::path files_with_a_broken_witch(const fs::path& folder) {
   const Catalogue& catalogue = *game_catalogue();
   const SpriteId witch = catalogue.kind(catalogue.find_kind("oPlayer")).sprite;
@@ -21,16 +22,21 @@ fs::path files_with_a_broken_witch(const fs::path& folder) {
   const fs::path assets = folder / "assets";
   const fs::path game_files = canonical(find_assets());
   create_directories(assets);
-  for (const auto& entry : fs::recursive_directory_iterator(game_files)) {
+  for (const auto& entry :
+       fs::recursive_directory_iterator(game_files, fs::directory_options::follow_directory_symlink)) {
     const fs::path place = assets / entry.path().lexically_relative(game_files);
-    if (entry.is_directory() && !is_symlink(entry)) {
+    if (entry.is_directory()) {
       create_directories(place);
     } else if (place != assets / page) {
       create_symlink(entry.path(), place);
     }
   }
-  std::ofstream(assets / page) << "nothing";
-  return assets / page;
+  const fs::path broken = assets / page;
+  if (is_symlink(broken) || !weakly_canonical(broken).string().starts_with(canonical(folder).string())) {
+    throw std::runtime_error(broken.string() + " is not in the scratch folder");
+  }
+  std::ofstream(broken) << "nothing";
+  return broken;
 }
 
 TEST(BrokenFiles, AreToldInTheWindowWhichWaitsForAnAnswer) {
