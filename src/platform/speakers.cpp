@@ -37,10 +37,15 @@ bool is_whole_ogg(std::string_view bytes) {
   return was_last && page == bytes.size();
 }
 
+// The name of a file that is all there, to load.
+const char* whole(const Sound& sound) {
+  if (!is_whole_ogg(read_whole_file(sound.file))) throw FileError(sound.file, "is cut short");
+  return sound.file.c_str();
+}
+
 template <class Recording>
 Recording* loaded(Recording* recording, const Sound& sound) {
   if (recording == nullptr) throw FileError(sound.file, std::string("cannot be played: ") + Mix_GetError());
-  if (!is_whole_ogg(read_whole_file(sound.file))) throw FileError(sound.file, "is cut short");
   return recording;
 }
 
@@ -65,7 +70,7 @@ Speakers::Speakers(std::span<const Sound> sounds) : sounds_(sounds) {
   Mix_AllocateChannels(kVoices);
   Mix_Volume(-1, kEffectVolume);
   for (const Sound& sound : sounds) {
-    effects_.emplace_back(sound.is_music ? nullptr : loaded(Mix_LoadWAV(sound.file.c_str()), sound));
+    effects_.emplace_back(sound.is_music ? nullptr : loaded(Mix_LoadWAV(whole(sound)), sound));
   }
 }
 
@@ -93,7 +98,7 @@ bool Speakers::is_playing(SoundId sound) const {
 
 void Speakers::start_track(const SoundRequest& request) {
   const Sound& sound = sounds_[request.sound.index];
-  track_.reset(loaded(Mix_LoadMUS(sound.file.c_str()), sound));
+  track_.reset(loaded(Mix_LoadMUS(whole(sound)), sound));
   track_sound_ = request.sound;
   Mix_PlayMusic(track_.get(), repeats(request));
 }
