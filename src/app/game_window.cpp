@@ -1,12 +1,12 @@
 #include "app/game_window.h"
 
-#include <thread>
 #include <utility>
 
 #include "app/message_box.h"
 #include "app/room_art.h"
 #include "core/transition.h"
-#include "platform/frame_pacer.h"
+#include "engine/ranges.h"
+#include "platform/frame_loop.h"
 #include "platform/web_browser.h"
 
 namespace thistlewick {
@@ -35,8 +35,9 @@ DrawList message_page(const Catalogue& catalogue, SpriteId font, const std::stri
 std::string as_shown(std::string text, const std::filesystem::path& assets) {
   const std::string folder = (assets / "").string();
   if (text.starts_with(folder)) text.erase(0, folder.size());
-  std::ranges::replace_if(
-      text, [](char character) { return character < ' ' || character > '~'; }, '?');
+  for (char& character : text) {
+    if (character < ' ' || character > '~') character = '?';
+  }
   return text;
 }
 
@@ -49,27 +50,28 @@ GameWindow::GameWindow(const Catalogue& catalogue, const std::filesystem::path& 
       window_(std::move(window)),
       renderer_(window_->make_renderer(catalogue, assets)) {}
 
+// What stops the game is shown in the game's own message box until it is answered, or in the system's where
+// the game's own is what cannot be drawn, and then thrown on.
 void GameWindow::run(World& world) {
-  FramePacer pacer(FramePacer::Clock::now());
-  try {
-    while (!world.has_ended() && !devices_.asked_to_quit()) {
+  std::exception_ptr stopped;
+  std::string told;
+  run_frames([&]() -> std::optional<int> {
+    if (devices_.asked_to_quit() || (stopped ? !waiting_message_ : world.has_ended())) return std::nullopt;
+    try {
       play_frame(world);
-      std::this_thread::sleep_until(pacer.next_frame_due(FramePacer::Clock::now(), world.frame_rate));
+    } catch (const std::exception& error) {
+      if (stopped) {
+        Window::alert(told);
+        return std::nullopt;
+      }
+      stopped = std::current_exception();
+      told = error.what();
+      is_closing_ = true;
+      show_message_and_wait(as_shown(told, assets_));
     }
-  } catch (const std::exception& error) {
-    tell_before_closing(error.what());
-    throw;
-  }
-}
-
-// In the game's own message box, or in the system's where the game's own is what cannot be drawn.
-void GameWindow::tell_before_closing(const std::string& text) {
-  is_closing_ = true;
-  try {
-    show_message_and_wait(as_shown(text, assets_));
-  } catch (const std::exception&) {
-    Window::alert(text);
-  }
+    return waiting_message_ ? World::kDefaultFrameRate : world.frame_rate;
+  });
+  if (stopped) std::rethrow_exception(stopped);
 }
 
 void tell_in_window(Window& window, const std::filesystem::path& assets, const std::string& text) {
@@ -80,17 +82,23 @@ void tell_in_window(Window& window, const std::filesystem::path& assets, const s
     Renderer renderer = window.make_renderer(art, assets);
     const DrawList picture = message_page(art, font, as_shown(text, assets));
     Devices devices;
-    FramePacer pacer(FramePacer::Clock::now());
-    while (std::ranges::none_of(devices.poll(window.size()), dismisses_message) && !devices.asked_to_quit()) {
+    run_frames([&]() -> std::optional<int> {
+      if (ranges::any_of(devices.poll(window.size()), dismisses_message) || devices.asked_to_quit()) {
+        return std::nullopt;
+      }
       window.show(renderer, {}, {&picture});
-      std::this_thread::sleep_until(pacer.next_frame_due(FramePacer::Clock::now(), World::kDefaultFrameRate));
-    }
+      return World::kDefaultFrameRate;
+    });
   } catch (const std::exception&) {
     Window::alert(text);
   }
 }
 
 void GameWindow::play_frame(World& world, std::span<const InputEvent> scripted) {
+  if (waiting_message_) {
+    wait_for_message();
+    return;
+  }
   load_art(world);
   std::vector<InputEvent> events = poll();
   // What came up while a message was waiting must not stay down.
@@ -105,7 +113,7 @@ void GameWindow::play_frame(World& world, std::span<const InputEvent> scripted) 
 
 std::vector<InputEvent> GameWindow::poll() {
   std::vector<InputEvent> events = devices_.poll(window_->size());
-  if (std::ranges::count(events, Type::kPicturesLost, &InputEvent::type) > 0) {
+  if (ranges::count(events, Type::kPicturesLost, &InputEvent::type) > 0) {
     window_->drop_stage();
     renderer_.drop_textures();
     room_loaded_ = nullptr;
@@ -140,15 +148,20 @@ void GameWindow::show(const World& world) {
   window_->show(renderer_, world.display, {&world.picture(), &overlay_});
 }
 
+// The world goes on with its frame, and plays no other until the message is answered. A browser cannot wait
+// in the middle of a frame, so the desktop does not either.
 void GameWindow::show_message_and_wait(const std::string& text) {
-  const DrawList picture = message_page(catalogue_, catalogue_.names<CoreNames>().small_font, text);
-  FramePacer pacer(FramePacer::Clock::now());
-  while (std::ranges::none_of(poll(), dismisses_message) && !devices_.asked_to_quit()) {
-    window_->show(renderer_, {}, {&picture});
-    open_sound_and_gamepads_once();
-    std::this_thread::sleep_until(pacer.next_frame_due(FramePacer::Clock::now(), World::kDefaultFrameRate));
+  waiting_message_ = message_page(catalogue_, catalogue_.names<CoreNames>().small_font, text);
+}
+
+void GameWindow::wait_for_message() {
+  if (ranges::any_of(poll(), dismisses_message)) {
+    waiting_message_.reset();
+    missed_input_ = true;
+    return;
   }
-  missed_input_ = true;
+  window_->show(renderer_, {}, {&*waiting_message_});
+  open_sound_and_gamepads_once();
 }
 
 void GameWindow::show_message(const std::string& text) {

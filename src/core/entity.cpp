@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ranges.h"
+
 namespace thistlewick {
 namespace {
 
@@ -49,8 +51,8 @@ const std::vector<Vec2>& squeeze_offsets() {
         }
       }
     }
-    std::ranges::stable_sort(within_reach, {},
-                             [](Vec2 offset) { return offset.x * offset.x + offset.y * offset.y; });
+    ranges::stable_sort(within_reach, {},
+                        [](Vec2 offset) { return offset.x * offset.x + offset.y * offset.y; });
     return within_reach;
   }();
   return offsets;

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/ranges.h"
 #include "engine/terrain.h"
 
 namespace thistlewick {
@@ -44,14 +45,13 @@ constexpr std::string_view kWaypointProperties[] = {"touch"};
 void expect_only(const MapElement& element, std::span<const std::string_view> known,
                  std::span<const std::string> also = {}) {
   for (const auto& [property, text] : element.properties) {
-    if (std::ranges::find(known, property) == known.end() &&
-        std::ranges::find(also, property) == also.end()) {
+    if (ranges::find(known, property) == known.end() && ranges::find(also, property) == also.end()) {
       std::string takes;
       const auto list = [&](std::string_view name) {
         takes += (takes.empty() ? "" : ", ") + std::string(name);
       };
-      std::ranges::for_each(known, list);
-      std::ranges::for_each(also, list);
+      for (const std::string_view name : known) list(name);
+      for (const std::string& name : also) list(name);
       element.fail("unknown property \"" + property + "\"; it takes " + (takes.empty() ? "none" : takes));
     }
   }
@@ -102,7 +102,7 @@ class Assembler {
     if (room_.is_level) furnish_level();
 
     terrain_.add_scenery(room_.scenery);
-    std::ranges::stable_sort(room_.scenery, std::greater(), &Scenery::depth);
+    ranges::stable_sort(room_.scenery, std::greater(), &Scenery::depth);
     room_.scenery.shrink_to_fit();
     room_.placements.shrink_to_fit();
     return std::move(room_);
@@ -139,7 +139,7 @@ class Assembler {
   }
 
   void add(const MapObject& object) {
-    if (const auto* piece = std::ranges::find(kTerrain, object.type, &TerrainShorthand::type);
+    if (const auto* piece = ranges::find(kTerrain, object.type, &TerrainShorthand::type);
         piece != std::end(kTerrain)) {
       expect_only(object, kTerrainProperties);
       add_terrain(object, *piece);

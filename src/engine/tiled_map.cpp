@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "engine/file_error.h"
+#include "engine/ranges.h"
 #include "engine/text_lines.h"
 
 namespace thistlewick {
@@ -136,7 +137,7 @@ bool MapElement::flag(std::string_view property) const {
 
 void MapElement::fail(const std::string& problem) const {
   std::string one_line = problem;
-  std::ranges::replace(one_line, '\n', ' ');
+  ranges::replace(one_line, '\n', ' ');
   throw FileError(file, line, one_line);
 }
 

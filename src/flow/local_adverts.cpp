@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/canvas.h"
+#include "engine/ranges.h"
 #include "engine/world.h"
 
 namespace thistlewick {
@@ -74,7 +75,7 @@ void LocalAdverts::Video::pass_frame(const Input& input) {
 
 bool LocalAdverts::Video::is_closed_by(const Input& input) const {
   return input.pressed(key::kBack) ||
-         std::ranges::any_of(input.taps(), [](Vec2 tap) { return kCloseArea.contains(tap); });
+         ranges::any_of(input.taps(), [](Vec2 tap) { return kCloseArea.contains(tap); });
 }
 
 void LocalAdverts::Video::draw(Canvas& canvas) const {

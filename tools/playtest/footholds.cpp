@@ -29,6 +29,8 @@ double gravity_in(World world) {
   return witch != nullptr ? player(*witch).gravNorm : PlayerInterface().gravNorm;
 }
 
+}  // namespace
+
 bool hurts_to_be_at(World world, Vec2 place) {
   constexpr int kFrames = 3;
   world.unfreeze(core_names(world).witch);
@@ -37,8 +39,6 @@ bool hurts_to_be_at(World world, Vec2 place) {
   for (int frame = 0; frame < kFrames; ++frame) world.frame();
   return counters(world).lives < kFullLives;
 }
-
-}  // namespace
 
 bool is_bedrock(const World& world, const Instance& instance) {
   return instance.is_a(core_names(world).solid) && is_inert(world, instance);
