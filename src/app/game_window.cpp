@@ -22,20 +22,77 @@ bool dismisses_message(const InputEvent& event) {
   return event.type == Type::kKeyDown || event.type == Type::kPadDown || event.type == Type::kTouchUp;
 }
 
+// A message that waits for an answer, alone on the screen.
+DrawList message_page(const Catalogue& catalogue, SpriteId font, const std::string& text) {
+  DrawList picture;
+  Canvas canvas(catalogue, &picture, kScreen);
+  canvas.rectangle(kScreen, {kPlum});
+  draw_message_box(canvas, font, text, kScreen.centre());
+  canvas.text(font, "OK", kScreen.centre() + Vec2{0, 70}, Align::kCentre, kGold);
+  return picture;
+}
+
+// The game's files named from their folder, in the letters that the game's font has.
+std::string as_shown(std::string text, const std::filesystem::path& assets) {
+  const std::string folder = (assets / "").string();
+  if (text.starts_with(folder)) text.erase(0, folder.size());
+  for (char& character : text) {
+    if (character < ' ' || character > '~') character = '?';
+  }
+  return text;
+}
+
 }  // namespace
 
 GameWindow::GameWindow(const Catalogue& catalogue, const std::filesystem::path& assets,
                        std::unique_ptr<Window> window)
     : catalogue_(catalogue),
+      assets_(assets),
       window_(std::move(window)),
       renderer_(window_->make_renderer(catalogue, assets)) {}
 
+// What stops the game is shown in the game's own message box until it is answered, or in the system's where
+// the game's own is what cannot be drawn, and then thrown on.
 void GameWindow::run(World& world) {
-  run_frames([this, &world]() -> std::optional<int> {
-    if (world.has_ended() || devices_.asked_to_quit()) return std::nullopt;
-    play_frame(world);
+  std::exception_ptr stopped;
+  std::string told;
+  run_frames([&]() -> std::optional<int> {
+    if (devices_.asked_to_quit() || (stopped ? !waiting_message_ : world.has_ended())) return std::nullopt;
+    try {
+      play_frame(world);
+    } catch (const std::exception& error) {
+      if (stopped) {
+        Window::alert(told);
+        return std::nullopt;
+      }
+      stopped = std::current_exception();
+      told = error.what();
+      is_closing_ = true;
+      show_message_and_wait(as_shown(told, assets_));
+    }
     return waiting_message_ ? World::kDefaultFrameRate : world.frame_rate;
   });
+  if (stopped) std::rethrow_exception(stopped);
+}
+
+void tell_in_window(Window& window, const std::filesystem::path& assets, const std::string& text) {
+  try {
+    const Catalogue art = CatalogueBuilder::load(assets).finish();
+    const SpriteId font = art.find_sprite("score_f");  // the small font of the game's messages
+    if (!font) throw std::runtime_error("no font");
+    Renderer renderer = window.make_renderer(art, assets);
+    const DrawList picture = message_page(art, font, as_shown(text, assets));
+    Devices devices;
+    run_frames([&]() -> std::optional<int> {
+      if (ranges::any_of(devices.poll(window.size()), dismisses_message) || devices.asked_to_quit()) {
+        return std::nullopt;
+      }
+      window.show(renderer, {}, {&picture});
+      return World::kDefaultFrameRate;
+    });
+  } catch (const std::exception&) {
+    Window::alert(text);
+  }
 }
 
 void GameWindow::play_frame(World& world, std::span<const InputEvent> scripted) {
@@ -67,7 +124,7 @@ std::vector<InputEvent> GameWindow::poll() {
 
 // Looking for them can take longer than all the rest of the launch, so it waits for the first picture.
 void GameWindow::open_sound_and_gamepads_once() {
-  if (speakers_) return;
+  if (speakers_ || is_closing_) return;
   speakers_ = std::make_unique<Speakers>(catalogue_.sounds());
   devices_.listen_for_gamepads();
 }
@@ -95,12 +152,7 @@ void GameWindow::show(const World& world) {
 // The world goes on with its frame, and plays no other until the message is answered. A browser cannot wait
 // in the middle of a frame, so the desktop does not either.
 void GameWindow::show_message_and_wait(const std::string& text) {
-  DrawList& picture = waiting_message_.emplace();
-  Canvas canvas(catalogue_, &picture, kScreen);
-  const SpriteId font = catalogue_.names<CoreNames>().small_font;
-  canvas.rectangle(kScreen, {kPlum});
-  draw_message_box(canvas, font, text, kScreen.centre());
-  canvas.text(font, "OK", kScreen.centre() + Vec2{0, 70}, Align::kCentre, kGold);
+  waiting_message_ = message_page(catalogue_, catalogue_.names<CoreNames>().small_font, text);
 }
 
 void GameWindow::wait_for_message() {

@@ -13,7 +13,8 @@ class GameWindow : public Desktop {
   GameWindow(const Catalogue& catalogue, const std::filesystem::path& assets,
              std::unique_ptr<Window> window = std::make_unique<Window>());
 
-  // Until the game ends or the window is closed.
+  // Until the game ends or the window is closed. What ends it otherwise, such as a game file that cannot be
+  // read, is shown in the window before it is thrown on.
   void run(World& world);
   // One turn of that loop, without the wait. `scripted` is added to what the devices say. While a message
   // waits for an answer, the turn shows it instead.
@@ -29,8 +30,10 @@ class GameWindow : public Desktop {
   void open_sound_and_gamepads_once();
   void load_art(World& world);
   void show(const World& world);
+  void tell_before_closing(const std::string& text);
 
   const Catalogue& catalogue_;
+  std::filesystem::path assets_;
   std::unique_ptr<Window> window_;
   Renderer renderer_;
   Devices devices_;
@@ -41,8 +44,13 @@ class GameWindow : public Desktop {
   std::string message_;
   int message_frames_left_ = 0;
   bool missed_input_ = false;
+  bool is_closing_ = false;
   const Room* room_loaded_ = nullptr;
   int texture_flushes_ = 0;
 };
+
+// For a game that cannot be read: its pictures may still be, and then the message is drawn as the game draws
+// its own. Waits for an answer.
+void tell_in_window(Window& window, const std::filesystem::path& assets, const std::string& text);
 
 }  // namespace thistlewick

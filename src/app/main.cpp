@@ -54,7 +54,14 @@ void play(const std::string& room) {
     loading.get();  // A mistake in a room is worth hearing of even where there is no display.
     throw;
   }
-  const auto [catalogue, first_room] = loading.get();
+  LoadedGame loaded;
+  try {
+    loaded = loading.get();
+  } catch (const std::exception& error) {
+    tell_in_window(*bare_window, assets, error.what());
+    throw;
+  }
+  const auto [catalogue, first_room] = loaded;
   const auto window = std::make_shared<GameWindow>(*catalogue, assets, std::move(bare_window));
   const Services services = {
       .storage = open_storage(), .desktop = window, .adverts = std::make_shared<LocalAdverts>(*catalogue)};

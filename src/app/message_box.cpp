@@ -3,7 +3,8 @@
 namespace thistlewick {
 namespace {
 
-constexpr Vec2 kSize = {760, 76};
+constexpr Vec2 kSize = {760, 76};  // widened for a longer text, up to the screen's edges
+constexpr double kMargin = 60;
 constexpr double kHalfLineHeight = 24;
 
 void draw_pill(Canvas& canvas, const Box& area, Colour colour) {
@@ -16,7 +17,10 @@ void draw_pill(Canvas& canvas, const Box& area, Colour colour) {
 }  // namespace
 
 void draw_message_box(Canvas& canvas, SpriteId font, std::string_view text, Vec2 centre) {
-  const Box box = Box::between(centre - kSize * 0.5, centre + kSize * 0.5);
+  const double width =
+      std::clamp(canvas.text_width(font, text) + 2 * kMargin, kSize.x, kScreen.width() - kSize.y / 2);
+  const Vec2 size = {width, kSize.y};
+  const Box box = Box::between(centre - size * 0.5, centre + size * 0.5);
   draw_pill(canvas, box, kPlum);
   draw_pill(canvas, box.grown(-3), kGold);
   draw_pill(canvas, box.grown(-8), Colour::rgb(0x5b, 0x3c, 0x88));

@@ -1,5 +1,7 @@
 #include "core/room_assembly.h"
 
+#include <span>
+
 #include "engine/ranges.h"
 #include "engine/terrain.h"
 
@@ -31,6 +33,30 @@ constexpr Furniture kLevelFurniture[] = {
     {"draw_lives_obj"}, {"oTrys"},   {"score123"}, {"globalcoins"}, {"left_ob"},
     {"right_ob"},       {"fire_ob"}, {"UP_OB"},    {"oControll"},   {"menu_button_o", {1168, 16}}};
 
+// The properties that each sort of object takes, beside those that its kind takes. Any other is a mistake,
+// most often a misspelling, which would otherwise be kept without a word.
+constexpr std::string_view kMapProperties[] = {"level", "open_top", "theme", "music", "parallax", "name"};
+constexpr std::string_view kPoseProperties[] = {"mirrored", "flipped", "scale", "angle"};
+constexpr std::string_view kDecorProperties[] = {"mirrored", "flipped", "scale", "angle", "front"};
+constexpr std::string_view kTerrainProperties[] = {"theme"};
+constexpr std::string_view kPatrolProperties[] = {"start"};
+constexpr std::string_view kWaypointProperties[] = {"touch"};
+
+void expect_only(const MapElement& element, std::span<const std::string_view> known,
+                 std::span<const std::string> also = {}) {
+  for (const auto& [property, text] : element.properties) {
+    if (ranges::find(known, property) == known.end() && ranges::find(also, property) == also.end()) {
+      std::string takes;
+      const auto list = [&](std::string_view name) {
+        takes += (takes.empty() ? "" : ", ") + std::string(name);
+      };
+      for (const std::string_view name : known) list(name);
+      for (const std::string& name : also) list(name);
+      element.fail("unknown property \"" + property + "\"; it takes " + (takes.empty() ? "none" : takes));
+    }
+  }
+}
+
 Pose pose_of(const MapObject& object) {
   const double scale = object.number("scale", 1);
   return {.position = object.position(),
@@ -56,6 +82,7 @@ class Assembler {
       : catalogue_(catalogue), map_(map), terrain_(catalogue, Box::between({}, map.size)) {}
 
   Room assemble() && {
+    expect_only(map_, kMapProperties);
     room_.file = map_.file;
     room_.size = map_.size;
     room_.is_level = map_.flag("level");
@@ -114,14 +141,19 @@ class Assembler {
   void add(const MapObject& object) {
     if (const auto* piece = ranges::find(kTerrain, object.type, &TerrainShorthand::type);
         piece != std::end(kTerrain)) {
+      expect_only(object, kTerrainProperties);
       add_terrain(object, *piece);
     } else if (object.type == "patrol") {
+      expect_only(object, kPatrolProperties);
       add_patrol(object);
     } else if (object.type == "coins") {
+      expect_only(object, {});
       add_coins(object);
     } else if (object.type == "decor") {
+      expect_only(object, kDecorProperties);
       add_decor(object);
     } else if (object.type == "waypoint") {
+      expect_only(object, kWaypointProperties);
       room_.notes.push_back(object);
     } else {
       add_instance(object);
@@ -135,8 +167,10 @@ class Assembler {
       pose = stretched(pose, box_of(object, object.type), object.area);
     }
     Placement& placement = place(object, object.type, pose);
-    for (const auto& [property, text] : object.properties) {
-      if (text != "true" && text != "false") placement.numbers[property] = object.number(property, 0);
+    const std::vector<std::string>& own = catalogue_.kind(placement.kind).properties;
+    expect_only(object, kPoseProperties, own);
+    for (const std::string& property : own) {
+      if (object.properties.contains(property)) placement.numbers[property] = object.number(property, 0);
     }
   }
 

@@ -8,7 +8,6 @@ namespace thistlewick {
 namespace {
 
 constexpr uint32_t kScramblingKey = THISTLEWICK_SAVE_KEY;
-constexpr size_t kDigestLength = 32;
 
 // A file that could not be read may still hold someone's progress, so this run leaves it alone.
 struct SaveFileAccess {
@@ -61,7 +60,7 @@ std::string string_save_encrypted(std::string_view text) {
 }
 
 std::optional<std::string> string_load_encrypted(std::string_view bytes) {
-  if (bytes.size() < kDigestLength) return std::nullopt;
+  if (bytes.size() < kDigestLength || bytes.size() > kLongestSave) return std::nullopt;
   const std::string text = scrambled(bytes);
   const std::string encoded = text.substr(0, text.size() - kDigestLength);
   if (!text.ends_with(digest_of(encoded))) return std::nullopt;
@@ -94,8 +93,9 @@ void savegame_save(World& world) {
 
 void savegame_load(World& world) {
   using Result = Storage::Reading::Result;
-  const Storage::Reading file = world.services.storage->read(kSaveFile);
-  if (file.result == Result::kUnreadable) world.fields<SaveFileAccess>().is_unreadable = true;
+  const Storage::Reading file = world.services.storage->read(kSaveFile, kLongestSave + 1);
+  // Looked at again at every start, so that a file mended in the meantime is saved to after a restart.
+  world.fields<SaveFileAccess>().is_unreadable = file.result == Result::kUnreadable;
   if (file.result != Result::kRead || read_savegame(file.bytes, game_state(world))) return;
   world.services.desktop->show_message_and_wait("Savegame File is Corrupted!");
   savegame_clear(world);

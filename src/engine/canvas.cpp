@@ -73,10 +73,18 @@ void Canvas::sprite_part(SpriteId sprite, int frame, const Box& part, Vec2 at, c
   cel_part(sprite, frame, area, area.top_left(), at, look);
 }
 
+// Only the whole texels that the window shows: a sky stretched over a long room would otherwise be drawn at
+// the room's size, and clipped only after that.
 void Canvas::sprite_stretched(SpriteId sprite, int frame, const Box& area) {
   const Vec2 size = catalogue_.sprite(sprite).frame.size();
-  sprite_part(sprite, frame, Box::between({}, size), area.top_left(),
-              {.scale = {area.width() / size.x, area.height() / size.y}});
+  const Vec2 scale = {area.width() / size.x, area.height() / size.y};
+  const Box seen = area.clipped_to(window_);
+  if (seen.is_empty()) return;
+  const Box part = Box::between(
+      {std::floor((seen.left - area.left) / scale.x), std::floor((seen.top - area.top) / scale.y)},
+      {std::ceil((seen.right - area.left) / scale.x), std::ceil((seen.bottom - area.top) / scale.y)});
+  sprite_part(sprite, frame, part, area.top_left() + Vec2{part.left * scale.x, part.top * scale.y},
+              {.scale = scale});
 }
 
 void Canvas::sprite_tiled(SpriteId sprite, const Box& area, Vec2 anchor, const Look& look) {
@@ -97,21 +105,29 @@ void Canvas::sprite_tiled(SpriteId sprite, const Box& area, Vec2 anchor, const L
   }
 }
 
+double Canvas::advance(SpriteId font, char character) const {
+  constexpr double kSharedOutline = 0.18;
+  const Sprite& glyphs = catalogue_.sprite(font);
+  const double digit_width = glyphs.cel('0' - ' ').area.width();
+  const double width = character == ' ' ? digit_width * 0.6 : glyphs.cel(character - ' ').area.width();
+  return width - digit_width * kSharedOutline;
+}
+
+double Canvas::text_width(SpriteId font, std::string_view text) const {
+  double width = 0;
+  for (const char character : text) width += advance(font, character);
+  return width;
+}
+
 void Canvas::text(SpriteId font, std::string_view text, Vec2 at, Align align, Colour colour) {
   if (list_ == nullptr) return;
   const Sprite& glyphs = catalogue_.sprite(font);
-  const double digit_width = glyphs.cel('0' - ' ').area.width();
-  const auto advance = [&](char character) {
-    constexpr double kSharedOutline = 0.18;
-    const double width = character == ' ' ? digit_width * 0.6 : glyphs.cel(character - ' ').area.width();
-    return width - digit_width * kSharedOutline;
-  };
   if (align == Align::kCentre) {
-    for (const char character : text) at.x -= advance(character) / 2;
+    for (const char character : text) at.x -= advance(font, character) / 2;
   }
   for (const char character : text) {
     sprite(font, character - ' ', {at.x - glyphs.cel(character - ' ').area.left, at.y}, {.tint = colour});
-    at.x += advance(character);
+    at.x += advance(font, character);
   }
 }
 
@@ -131,9 +147,12 @@ void Canvas::quad(uint16_t page, Blend blend, Rung from, Rung to) {
   triangles(page, blend, {from[0], from[1], to[0], to[0], from[1], to[1]});
 }
 
+// Only the part that the window shows, for the same reason as a stretched sprite.
 void Canvas::rectangle(const Box& area, const Paint& paint) {
-  strip(std::array{painted(area.top_left(), paint), painted({area.left, area.bottom}, paint),
-                   painted({area.right, area.top}, paint), painted(area.bottom_right(), paint)},
+  const Box seen = area.clipped_to(window_);
+  if (seen.is_empty()) return;
+  strip(std::array{painted(seen.top_left(), paint), painted({seen.left, seen.bottom}, paint),
+                   painted({seen.right, seen.top}, paint), painted(seen.bottom_right(), paint)},
         paint.blend);
 }
 

@@ -43,6 +43,7 @@ class Canvas {
   // A font is a sprite with a frame for each character from space to "~".
   void text(SpriteId font, std::string_view text, Vec2 at, Align align = Align::kLeft,
             Colour colour = kWhite);
+  double text_width(SpriteId font, std::string_view text) const;
 
   void rectangle(const Box& area, const Paint& paint);
   void disc(Vec2 centre, double radius, const Paint& paint);
@@ -61,6 +62,7 @@ class Canvas {
  private:
   using Rung = std::span<const Vertex, 2>;
 
+  double advance(SpriteId font, char character) const;
   void cel_part(SpriteId sprite, int frame, const Box& part, Vec2 origin, Vec2 at, const Look& look);
   void triangles(uint16_t page, Blend blend, std::initializer_list<Vertex> vertices);
   void quad(uint16_t page, Blend blend, Rung from, Rung to);

@@ -118,6 +118,11 @@ KindBuilder& KindBuilder::outlives_room() {
   return *this;
 }
 
+KindBuilder& KindBuilder::takes_property(const char* property) {
+  kind().properties.emplace_back(property);
+  return *this;
+}
+
 KindBuilder& KindBuilder::on(Event event, Handler run) {
   kind().handlers.at(static_cast<size_t>(event)) = std::move(run);
   return *this;
@@ -177,7 +182,10 @@ CatalogueBuilder::CatalogueBuilder(SpriteList art, std::vector<Sound> sounds, co
 CatalogueBuilder CatalogueBuilder::load(const std::filesystem::path& assets) {
   const std::filesystem::path sprites = assets / "art" / "sprites.txt";
   SpriteList art = SpriteList::parse(read_whole_file(sprites), sprites.string());
-  return {std::move(art), find_sounds(assets / "audio"), TiledMap::load(assets / "rooms" / "paths.tmx")};
+  CatalogueBuilder builder(std::move(art), find_sounds(assets / "audio"),
+                           TiledMap::load(assets / "rooms" / "paths.tmx"));
+  builder.audio_ = assets / "audio";
+  return builder;
 }
 
 KindId CatalogueBuilder::kind(const Name& name) {
@@ -211,6 +219,11 @@ SpriteId CatalogueBuilder::sprite(const Name& name) const {
 
 SoundId CatalogueBuilder::sound(const Name& name) const {
   const SoundId id = catalogue_.find_sound(name.text);
+  if (!id && !audio_.empty()) {
+    throw FileError(audio_.string(), "has no " + name.text + ".ogg, which " +
+                                         std::filesystem::path(name.file).filename().string() + ":" +
+                                         std::to_string(name.line) + " asks for");
+  }
   if (!id) name.fail("the baked assets have no sound");
   return id;
 }

@@ -44,6 +44,9 @@ class KindBuilder {
   KindBuilder& keeps_depth();
   KindBuilder& invisible();
   KindBuilder& outlives_room();
+  // A number that a room may give a placed instance of it, which World::placed_number reads. A room that
+  // gives it any other is refused.
+  KindBuilder& takes_property(const char* property);
 
   KindBuilder& on_create(Handler run) { return on(Event::kCreate, std::move(run)); }
   KindBuilder& on_room_start(Handler run) { return on(Event::kRoomStart, std::move(run)); }
@@ -113,6 +116,7 @@ class CatalogueBuilder {
   void inherit(KindId id);
 
   Catalogue catalogue_;
+  std::filesystem::path audio_;    // where the sounds were looked for, if in a folder
   std::vector<Mention> mentions_;  // one for each kind
 };
 

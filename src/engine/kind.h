@@ -94,6 +94,7 @@ struct Kind {
   bool keeps_depth = false;    // an instance that changes into it keeps the depth that it had
   bool visible = true;
   bool outlives_room = false;
+  std::vector<std::string> properties;  // that a room may give it, for its creation step to read
 
   std::array<Handler, static_cast<size_t>(Event::kCount)> handlers;
   std::array<Handler, kAlarmCount> alarms;

@@ -21,7 +21,8 @@ class Storage {
   };
 
   virtual ~Storage() = default;
-  virtual Reading read(const std::string& /*file*/) { return {}; }
+  // No more than the first `most` bytes: a caller that asks for one more than it can use knows a longer file.
+  virtual Reading read(const std::string& /*file*/, size_t /*most*/) { return {}; }
   // Whatever happens, the file afterwards holds either its old bytes or the new ones.
   virtual void replace(const std::string& /*file*/, const std::string& /*bytes*/) {}
   virtual void remove(const std::string& /*file*/) {}
@@ -30,8 +31,8 @@ class Storage {
 // Files that last as long as it does.
 class MemoryStorage : public Storage {
  public:
-  Reading read(const std::string& file) override {
-    return files.contains(file) ? Reading{Reading::Result::kRead, files.at(file)} : Reading{};
+  Reading read(const std::string& file, size_t most) override {
+    return files.contains(file) ? Reading{Reading::Result::kRead, files.at(file).substr(0, most)} : Reading{};
   }
   void replace(const std::string& file, const std::string& bytes) override { files[file] = bytes; }
   void remove(const std::string& file) override { files.erase(file); }

@@ -127,6 +127,14 @@ double MapElement::number(std::string_view property, double otherwise) const {
   return properties.contains(property) ? checked_number(*this, property, text(property)) : otherwise;
 }
 
+bool MapElement::flag(std::string_view property) const {
+  const std::string value = text(property);
+  if (value != "true" && value != "false" && properties.contains(property)) {
+    fail(std::string(property) + " is true or false");
+  }
+  return value == "true";
+}
+
 void MapElement::fail(const std::string& problem) const {
   std::string one_line = problem;
   ranges::replace(one_line, '\n', ' ');

@@ -17,7 +17,7 @@ struct MapElement {
 
   std::string text(std::string_view property) const;
   double number(std::string_view property, double otherwise) const;
-  bool flag(std::string_view property) const { return text(property) == "true"; }
+  bool flag(std::string_view property) const;
   [[noreturn]] void fail(const std::string& problem) const;
 };
 

@@ -115,7 +115,8 @@ class World {
   void freeze_all_but(const Instance& spared);
   void unfreeze_all();
 
-  // A number that the room gave this placed instance as a property. For creation steps.
+  // A number that the room gave this placed instance as a property, one that its kind takes. For creation
+  // steps.
   double placed_number(const Instance& instance, std::string_view property, double otherwise) const;
   void add_virtual_key(const Instance& owner, const Box& area, int key);
 

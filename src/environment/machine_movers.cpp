@@ -79,9 +79,11 @@ constexpr CarryRules up_and_down(Pass pass) { return {.vertical = pass, .horizon
 void define_rail_movers(CatalogueBuilder& builder) {
   define_squashy_mover(builder, "oRailMoverH", "rail_mover_s", across({rail_ahead, rebound<kNarrowed>}),
                        kRailRelaxing)
+      .takes_property("vx")
       .on_create([](World& world, Instance& self) { mover(self).vx = world.placed_number(self, "vx", 0); });
   define_squashy_mover(builder, "oRailMoverV", "rail_hoist_s", up_and_down({rail_ahead, rebound<kFlattened>}),
                        kRailRelaxing)
+      .takes_property("vy")
       .on_create([](World& world, Instance& self) { mover(self).vy = world.placed_number(self, "vy", 0); });
 }
 

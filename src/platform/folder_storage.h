@@ -11,7 +11,7 @@ class FolderStorage : public Storage {
  public:
   explicit FolderStorage(std::filesystem::path folder);
 
-  Reading read(const std::string& file) override;
+  Reading read(const std::string& file, size_t most) override;
   void replace(const std::string& file, const std::string& bytes) override;
   void remove(const std::string& file) override;
 

@@ -48,7 +48,9 @@ Photo::~Photo() = default;
 
 void Photo::paste(const DrawList& list, Vec2 extent, const Box& place) {
   std::optional<Easel>& easel = surfaces_->easel;
-  if (!easel || easel->extent != extent) easel.emplace(surfaces_->catalogue, surfaces_->assets, extent);
+  if (!easel || easel->extent.x < extent.x || easel->extent.y < extent.y) {
+    easel.emplace(surfaces_->catalogue, surfaces_->assets, extent);
+  }
   SDL_SetRenderDrawColor(easel->target.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(easel->target.get());
   easel->renderer.draw(list);
@@ -56,15 +58,17 @@ void Photo::paste(const DrawList& list, Vec2 extent, const Box& place) {
 
   // Halving step by step averages every pixel, which one large step would not.
   SDL_Surface* source = easel->surface.get();
+  SDL_Rect part = rect_of(Box::between({}, extent));
   Surface halved(nullptr, SDL_FreeSurface);
-  while (source->w > 2 * place.width()) {
-    Surface smaller = make_surface({source->w / 2.0, source->h / 2.0});
-    SDL_SoftStretchLinear(source, nullptr, smaller.get(), nullptr);
+  while (part.w > 2 * place.width()) {
+    Surface smaller = make_surface({part.w / 2.0, part.h / 2.0});
+    SDL_SoftStretchLinear(source, &part, smaller.get(), nullptr);
     halved = std::move(smaller);
     source = halved.get();
+    part = {0, 0, source->w, source->h};
   }
   const SDL_Rect target = rect_of(place);
-  SDL_SoftStretchLinear(source, nullptr, surfaces_->picture.get(), &target);
+  SDL_SoftStretchLinear(source, &part, surfaces_->picture.get(), &target);
 }
 
 void Photo::save(const std::filesystem::path& png) const {

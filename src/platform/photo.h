@@ -16,7 +16,8 @@ class Photo {
   Photo& operator=(const Photo&) = delete;
   ~Photo();
 
-  // Draws the part of the list from (0, 0) to `extent` on black, and fits it into `place`.
+  // Draws the part of the list from (0, 0) to `extent` on black, and fits it into `place`. A smaller extent
+  // than the last one draws on the same easel, with the textures that it has already loaded.
   void paste(const DrawList& list, Vec2 extent, const Box& place);
   void save(const std::filesystem::path& png) const;
 

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <fstream>
+
 #include "engine/file_error.h"
 #include "platform/hushed_libraries.h"
 
@@ -22,6 +24,30 @@ SDL_Color colour_of(Colour colour, double alpha, Blend blend) {
 }
 
 SDL_FPoint point_of(Vec2 v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
+
+// Graphics drivers take textures of this many pixels a side, and some of no more. A picture whose header
+// claims more is damaged, and would take gigabytes before failing.
+constexpr uint32_t kLargestPage = 8192;
+
+// The size that a PNG file's header claims, read before anything is given to it.
+void refuse_if_huge(const std::filesystem::path& file) {
+  constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+  constexpr size_t kSizeAt = 16;  // after the signature, and the length and type of the header chunk
+  std::array<char, kSizeAt + 8> header{};
+  std::ifstream(file, std::ios::binary).read(header.data(), header.size());
+  if (!std::string_view(header.data(), header.size()).starts_with(kSignature)) return;
+  const auto side = [&](size_t at) {
+    uint32_t value = 0;
+    for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<uint8_t>(header[i]);
+    return value;
+  };
+  const uint32_t width = side(kSizeAt);
+  const uint32_t height = side(kSizeAt + 4);
+  if (std::max(width, height) > kLargestPage) {
+    throw FileError(file.string(), "claims to be " + std::to_string(width) + " x " + std::to_string(height) +
+                                       " pixels, more than any picture of the game");
+  }
+}
 
 // Without shaders an SDL renderer takes the spare byte of a picture without alpha for its alpha, and would
 // draw a sky or a pool as clear as glass. So such a page is given an alpha of its own.
@@ -51,6 +77,7 @@ Renderer::Renderer(SDL_Renderer* target, const Catalogue& catalogue, const std::
 SDL_Texture* Renderer::texture(uint16_t page) {
   if (!textures_[page]) {
     const std::filesystem::path file = art_ / catalogue_.pages()[page].file;
+    refuse_if_huge(file);
     const HushedLibraries hush;
     textures_[page].reset(load_page(target_, file));
     if (!textures_[page]) throw FileError(file.string(), "cannot be read");

@@ -18,6 +18,32 @@ constexpr int kEffectVolume = MIX_MAX_VOLUME * 3 / 4;
 
 int repeats(const SoundRequest& request) { return request.action == SoundRequest::Action::kLoop ? -1 : 0; }
 
+// An Ogg file is a chain of pages, and its last page says that it is the last. A file cut short ends without
+// it, or in the middle of a page, and would play as far as it goes without a word.
+bool is_whole_ogg(std::string_view bytes) {
+  constexpr size_t kHeader = 27;
+  constexpr std::string_view kCapture = "OggS";
+  constexpr uint8_t kLastPage = 4;
+  size_t page = 0;
+  bool was_last = false;
+  while (page < bytes.size()) {
+    if (bytes.size() < page + kHeader || !bytes.substr(page).starts_with(kCapture)) return false;
+    was_last = (static_cast<uint8_t>(bytes[page + 5]) & kLastPage) != 0;
+    const size_t segments = static_cast<uint8_t>(bytes[page + kHeader - 1]);
+    if (bytes.size() < page + kHeader + segments) return false;
+    size_t body = 0;
+    for (const char lacing : bytes.substr(page + kHeader, segments)) body += static_cast<uint8_t>(lacing);
+    page += kHeader + segments + body;
+  }
+  return was_last && page == bytes.size();
+}
+
+// The name of a file that is all there, to load.
+const char* whole(const Sound& sound) {
+  if (!is_whole_ogg(read_whole_file(sound.file))) throw FileError(sound.file, "is cut short");
+  return sound.file.c_str();
+}
+
 template <class Recording>
 Recording* loaded(Recording* recording, const Sound& sound) {
   if (recording == nullptr) throw FileError(sound.file, std::string("cannot be played: ") + Mix_GetError());
@@ -45,7 +71,7 @@ Speakers::Speakers(std::span<const Sound> sounds) : sounds_(sounds) {
   Mix_AllocateChannels(kVoices);
   Mix_Volume(-1, kEffectVolume);
   for (const Sound& sound : sounds) {
-    effects_.emplace_back(sound.is_music ? nullptr : loaded(Mix_LoadWAV(sound.file.c_str()), sound));
+    effects_.emplace_back(sound.is_music ? nullptr : loaded(Mix_LoadWAV(whole(sound)), sound));
   }
 }
 
@@ -73,7 +99,7 @@ bool Speakers::is_playing(SoundId sound) const {
 
 void Speakers::start_track(const SoundRequest& request) {
   const Sound& sound = sounds_[request.sound.index];
-  track_.reset(loaded(Mix_LoadMUS(sound.file.c_str()), sound));
+  track_.reset(loaded(Mix_LoadMUS(whole(sound)), sound));
   track_sound_ = request.sound;
   Mix_PlayMusic(track_.get(), repeats(request));
 }

@@ -57,6 +57,10 @@ Window::Window()
   SDL_StopTextInput();
 }
 
+void Window::alert(const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Thistlewick", text.c_str(), nullptr);
+}
+
 Renderer Window::make_renderer(const Catalogue& catalogue, const std::filesystem::path& assets) {
   return {target_.get(), catalogue, assets};
 }

@@ -27,6 +27,8 @@ class Window {
   Vec2 pixels() const;
   // For when the graphics driver has thrown its textures away.
   void drop_stage() { stage_.reset(); }
+  // A message box of the system's, for when the game's own cannot be drawn. Waits until it is answered.
+  static void alert(const std::string& text);
 
  private:
   struct Video {

@@ -21,7 +21,7 @@ void die(Rig& rig) {
 }
 
 bool has_saved(Rig& rig) {
-  return rig.world.services.storage->read("savegame").result == Storage::Reading::Result::kRead;
+  return rig.world.services.storage->read(kSaveFile, kLongestSave).result == Storage::Reading::Result::kRead;
 }
 
 TEST(Transition, TheRoomChangesAtFrameTwentyAndLaterRequestsAreDropped) {

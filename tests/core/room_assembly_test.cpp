@@ -15,19 +15,33 @@ Room room_of(const std::string& objects) {
 }
 
 TEST(Rooms, ABrokenRoomIsRefusedWithItsFileAndLine) {
-  for (const char* mistake : {"<object type='dragon' x='1' y='1'><point/></object>",
-                              "<object type='ground' x='1' y='1' width='0' height='5'/>",
-                              "<object type='ground' x='one' y='1' width='5' height='5'/>",
-                              "<object type='ground' x='nan' y='1' width='5' height='5'/>",
-                              "<object type='ground' x='1e99' y='1' width='5' height='5'/>",
-                              "<object type='patrol' name='oTrys' x='1' y='1' width='5' height='5'/>",
-                              "<object type='coins' x='1' y='1'><polyline points='0,0 5'/></object>",
-                              "<object type='decor' name='nothing' x='1' y='1'><point/></object>",
-                              "<object type='ground'></thing>"}) {
+  const auto with_property = [](const char* name, const char* value) {
+    return std::string("<properties><property name='") + name + "' value='" + value + "'/></properties>";
+  };
+  for (const std::string& mistake : std::vector<std::string>{
+           "<object type='dragon' x='1' y='1'><point/></object>",
+           "<object type='ground' x='1' y='1' width='0' height='5'/>",
+           "<object type='ground' x='one' y='1' width='5' height='5'/>",
+           "<object type='ground' x='nan' y='1' width='5' height='5'/>",
+           "<object type='ground' x='1e99' y='1' width='5' height='5'/>",
+           "<object type='patrol' name='oTrys' x='1' y='1' width='5' height='5'/>",
+           "<object type='coins' x='1' y='1'><polyline points='0,0 5'/></object>",
+           "<object type='decor' name='nothing' x='1' y='1'><point/></object>",
+           "<object type='ground'></thing>",
+           "<object type='coin_o' x='1' y='1'>" + with_property("sacle", "2") + "<point/></object>",
+           "<object type='coin_o' x='1' y='1'>" + with_property("mirrored", "yes") + "<point/></object>",
+           "<object type='oRailMoverH' x='1' y='1'>" + with_property("vy", "2") + "<point/></object>",
+           "<object type='ground' x='1' y='1' width='5' height='5'>" + with_property("scale", "2") +
+               "</object>"}) {
     EXPECT_THAT([&] { room_of(std::string("<object class='coin_o'><point/></object>\n") + mistake); },
                 testing::ThrowsMessage<FileError>(testing::StartsWith("room.tmx:4: ")))
         << mistake;
   }
+  const std::string misspelt = "<map width='40' height='12' tilewidth='64' tileheight='64'>\n" +
+                               with_property("theem", "cave") + "</map>";
+  EXPECT_THAT(
+      [&] { assemble_room(*game_catalogue(), TiledMap::parse(misspelt, "room.tmx"), 0, "room"); },
+      testing::ThrowsMessage<FileError>(testing::StartsWith("room.tmx:1: unknown property \"theem\"")));
 }
 
 TEST(Rooms, ShorthandsAreSpelledOut) {

@@ -2,14 +2,18 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cfloat>
 #include <csignal>
 
 #include "app/game.h"
 #include "core/encodings.h"
+#include "core/menu_rooms.h"
 #include "engine/file_error.h"
+#include "memory_limit.h"
 #include "platform/folder_storage.h"
 #include "rig.h"
 #include "scratch_folder.h"
@@ -35,6 +39,13 @@ class SaveFile : public testing::Test {
   double gold_at_launch() {
     World world = launch();
     return game_state(world).gold;
+  }
+  std::set<std::string> files_in_folder() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      names.insert(entry.path().filename().string());
+    }
+    return names;
   }
 
   ScratchFolder folder;
@@ -65,7 +76,7 @@ TEST_F(SaveFile, EverySavedFieldComesBackFromItsOwnSlot) {
 
   std::istringstream text(string_load_encrypted(read_whole_file(file)).value());
   const std::vector<double> slots{std::istream_iterator<double>(text), {}};
-  ASSERT_EQ(slots.size(), 85U);
+  ASSERT_EQ(slots.size(), kSavedSlots);
   const std::map<size_t, const char*> landmarks = {
       {0, "gold"},     {11, "lockCM2"}, {30, "lockCAboss"}, {51, "trys"},       {55, "spellKClock"},
       {62, "lowhigh"}, {69, "lockLW7"}, {70, "optin"},      {76, "lockDes2_2"}, {84, "lockFire5"}};
@@ -94,16 +105,63 @@ TEST_F(SaveFile, AnyChangedByteAndAnyTruncationIsCaught) {
   EXPECT_FALSE(exists(file));
 }
 
+// Whatever it is, play goes on with no message box, nothing is saved over it, and the one line says so.
 TEST_F(SaveFile, OneThatCannotBeReadIsLeftAlone) {
-  create_symlink(file, file);
-  testing::internal::CaptureStderr();
-  save_gold(5);
-  EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
-  EXPECT_TRUE(is_symlink(file));
-  EXPECT_THAT(messages->shown, testing::IsEmpty());
+  const std::vector<std::pair<const char*, std::function<void()>>> unreadable = {
+      {"a link to itself", [&] { create_symlink(file, file); }},
+      {"a FIFO, which would wait for a writer", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+      {"a folder", [&] { create_directory(file); }}};
+  for (const auto& [what, make] : unreadable) {
+    make();
+    const std::filesystem::file_status made = symlink_status(file);
+    testing::internal::CaptureStderr();
+    save_gold(5);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << what;
+    EXPECT_THAT(said, testing::HasSubstr("savegame: cannot be read")) << what;
+    EXPECT_EQ(symlink_status(file).type(), made.type()) << what;
+    EXPECT_THAT(messages->shown, testing::IsEmpty()) << what;
+    std::filesystem::remove(file);
+  }
 }
 
-TEST_F(SaveFile, AFullDiskLeavesTheOldProgress) {
+// The revoke button restarts the game from its first room, which reads the file again.
+TEST_F(SaveFile, OneMendedBeforeARestartIsSavedToAfterIt) {
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  testing::internal::CaptureStderr();
+  World world = start_game(game_catalogue(), {std::make_shared<FolderStorage>(folder.path()), messages}, 0,
+                           rooms::creditintroBKG);
+  testing::internal::GetCapturedStderr();
+  std::filesystem::remove(file);
+  world.restart_game();
+  world.frame({});
+  game_state(world).gold = 7;
+  savegame_save(world);
+  EXPECT_EQ(gold_at_launch(), 7);
+}
+
+TEST_F(SaveFile, NoFileLongerThanTheLongestSaveIsRead) {
+  World extreme = launch();
+  for (const GameState::Field& field : game_state(extreme).fields()) *field.value = -DBL_MIN;
+  savegame_save(extreme);
+  EXPECT_LE(file_size(file), kLongestSave);
+  EXPECT_EQ(gold_at_launch(), -DBL_MIN);
+
+  std::string text = "9";
+  while (string_save_encrypted(text + ' ').size() <= kLongestSave) text += ' ';
+  GameState state;
+  EXPECT_TRUE(read_savegame(string_save_encrypted(text), state));
+  EXPECT_FALSE(read_savegame(string_save_encrypted(text + ' '), state));
+
+  // A file of many gigabytes, with room for a few megabytes: the message comes at once, and the file goes.
+  std::filesystem::resize_file(file, 16ULL << 30);
+  constexpr size_t kFewMegabytes = 64 << 20;
+  EXPECT_TRUE(
+      runs_within(kFewMegabytes, [&] { return gold_at_launch() == 0 && messages->shown.size() == 1; }));
+  EXPECT_FALSE(exists(file));
+}
+
+TEST_F(SaveFile, AFullDiskLeavesTheOldProgressAndNoDraft) {
   save_gold(5);
   const auto save_with_no_room = [&] {
     const rlimit full = {100, 100};
@@ -113,34 +171,62 @@ TEST_F(SaveFile, AFullDiskLeavesTheOldProgress) {
   };
   EXPECT_EXIT(save_with_no_room(), testing::ExitedWithCode(0), "cannot be written");
   EXPECT_EQ(gold_at_launch(), 5);
+  EXPECT_THAT(files_in_folder(), testing::ElementsAre("savegame"));
 }
 
 // As in a read-only folder, where the draft cannot even be made: play goes on, and each failed save says so
 // in one line.
 TEST_F(SaveFile, AFolderThatTakesNoNewFileLeavesTheOldProgress) {
   save_gold(5);
-  create_directory(folder.path() / "savegame.new");
-  testing::internal::CaptureStderr();
-  save_gold(6);
-  const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(std::ranges::count(said, '\n'), 1);
-  EXPECT_THAT(said, testing::HasSubstr("savegame: cannot be written"));
-  EXPECT_THAT(messages->shown, testing::IsEmpty());
+  const auto save_with_no_new_file = [&] {
+    World world = launch();
+    game_state(world).gold = 6;
+    const rlimit none = {0, 0};
+    setrlimit(RLIMIT_NOFILE, &none);
+    savegame_save(world);
+    _exit(messages->shown.empty() ? 0 : 1);
+  };
+  EXPECT_EXIT(save_with_no_new_file(), testing::ExitedWithCode(0),
+              "^[^\n]*savegame: cannot be written[^\n]*\n$");
   EXPECT_EQ(gold_at_launch(), 5);
+  EXPECT_THAT(files_in_folder(), testing::ElementsAre("savegame"));
 }
 
+// Drafts have names of their own, so nothing that stands at a name that a draft could have is written to.
+TEST_F(SaveFile, ASaveWritesNoOtherFile) {
+  const std::filesystem::path kept = folder.path() / "kept";
+  std::ofstream(kept) << "mine";
+  create_hard_link(kept, folder.path() / "savegame.new");
+  create_symlink(kept, folder.path() / "savegame.draft-");
+  save_gold(5);
+  save_gold(6);
+  EXPECT_EQ(read_whole_file(kept), "mine");
+  EXPECT_THAT(files_in_folder(), testing::ElementsAre("kept", "savegame", "savegame.draft-", "savegame.new"));
+  EXPECT_EQ(gold_at_launch(), 6);
+}
+
+// Two copies of the game in one folder, both saving as fast as they can: the file is always one of their
+// saves, while they run and after both are killed at once.
 TEST_F(SaveFile, BeingKilledWhileSavingLeavesTheOldProgressOrTheNew) {
   save_gold(5);
   for (useconds_t delay = 0; delay < 6000; delay += 200) {
-    const pid_t saver = fork();
-    if (saver == 0) {
-      for (int round = 0;; ++round) save_gold(5 + round % 2);
+    std::array<pid_t, 2> savers{};
+    for (pid_t& saver : savers) {
+      saver = fork();
+      if (saver == 0) {
+        for (int round = 0;; ++round) save_gold(5 + round % 2);
+      }
+      ASSERT_GT(saver, 0);
     }
-    ASSERT_GT(saver, 0);
+    int unsound = 0;
+    GameState state;
+    for (int look = 0; look < 200; ++look) unsound += read_savegame(read_whole_file(file), state) ? 0 : 1;
     usleep(delay);
-    kill(saver, SIGKILL);
-    waitpid(saver, nullptr, 0);
+    for (const pid_t saver : savers) kill(saver, SIGKILL);
+    for (const pid_t saver : savers) waitpid(saver, nullptr, 0);
+    ASSERT_EQ(unsound, 0);
     ASSERT_THAT(gold_at_launch(), testing::AnyOf(5, 6));
+    ASSERT_THAT(messages->shown, testing::IsEmpty());
   }
 }
 

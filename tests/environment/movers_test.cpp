@@ -21,11 +21,13 @@ TEST(Movers, SheRidesEverySortForAThousandFramesWithoutSlidingSinkingOrJittering
         "oSwitchMoverH", "oSwitchMoverV", "oBounceMover", "oCircleMover"}) {
     for (const bool she_moves_first : {true, false}) {
       SCOPED_TRACE(name);
+      // The rail movers take a speed of their own.
+      std::map<std::string, std::string, std::less<>> speeds;
+      for (const std::string& speed : game_catalogue()->kind(game_catalogue()->find_kind(name)).properties) {
+        speeds[speed] = speed == "vx" ? "3" : "2.5";
+      }
       std::vector<Thing> things = {
-          witch_at(0, 0),
-          across,
-          upright,
-          {.type = name, .x = 2000, .y = 1200, .properties = {{"vx", "3"}, {"vy", "2.5"}}}};
+          witch_at(0, 0), across, upright, {.type = name, .x = 2000, .y = 1200, .properties = speeds}};
       if (!she_moves_first) std::ranges::reverse(things);
       Rig rig(things, kTallRoom);
       const Instance& platform = rig.first(name);

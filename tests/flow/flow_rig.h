@@ -35,7 +35,7 @@ inline Rig::Options with(const std::string& field, double value) {
 // What the next start of the game would find.
 inline GameState saved_state(const Rig& rig) {
   GameState state;
-  read_savegame(rig.world.services.storage->read(kSaveFile).bytes, state);
+  read_savegame(rig.world.services.storage->read(kSaveFile, kLongestSave).bytes, state);
   return state;
 }
 

@@ -156,7 +156,7 @@ TEST(Title, AToggleShowsItsSettingAndFlipsItWithoutSaving) {
       EXPECT_EQ(*rig.state().field(setting), 1 - value) << setting;
       EXPECT_TRUE(rig.has(value == 0 ? at_1 : at_0)) << setting;
       EXPECT_EQ(rig.times_played("titelmusik_1"), 1) << setting;
-      EXPECT_EQ(rig.world.services.storage->read(kSaveFile).bytes, "");
+      EXPECT_EQ(rig.world.services.storage->read(kSaveFile, kLongestSave).bytes, "");
     }
   }
 }

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <gmock/gmock.h>
+
 #include "engine/file_error.h"
 #include "rig.h"
+#include "scratch_folder.h"
 
 namespace thistlewick {
 namespace {
@@ -63,6 +66,25 @@ TEST(Speakers, AreSilentWithoutADeviceButComplainOfABrokenFile) {
     EXPECT_FALSE(speakers.is_playing(sound("cold_5")));
   }
   EXPECT_THROW(speakers_on("dummy", std::array{Sound{"lost", "lost.ogg"}}), FileError);
+}
+
+// It would play as far as it goes, and stop without a word.
+TEST(Speakers, RefuseAFileCutShort) {
+  const ScratchFolder folder;
+  for (const char* name : {"cold_5", "snd_coin"}) {
+    const Sound& whole = game_catalogue()->sound(sound(name));
+    const std::filesystem::path cut = folder.path() / (std::string(name) + ".ogg");
+    copy_file(whole.file, cut);
+    resize_file(cut, file_size(cut) / 2);
+    const std::array sounds = {Sound{name, cut.string(), whole.is_music}};
+    EXPECT_THAT(
+        [&] {
+          Speakers speakers = speakers_on("dummy", sounds);
+          speakers.play(std::array{SoundRequest{Action::kLoop, {0}, 1}});
+        },
+        testing::ThrowsMessage<FileError>(testing::EndsWith(cut.string() + ": is cut short")))
+        << name;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <functional>
+
 #include "app/game.h"
 #include "engine/file_error.h"
 #include "scratch_folder.h"
@@ -10,6 +12,21 @@ namespace {
 
 using testing::HasSubstr;
 using testing::MatchesRegex;
+
+// The first bytes of a PNG file, whose header says how large it is.
+std::string png_header(uint32_t width, uint32_t height) {
+  const auto big_endian = [](uint32_t value) {
+    return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                       static_cast<char>(value >> 8), static_cast<char>(value)};
+  };
+  const std::string chunk = "IHDR" + big_endian(width) + big_endian(height) + std::string{8, 6, 0, 0, 0};
+  uint32_t crc = 0xffffffff;
+  for (const char byte : chunk) {
+    crc ^= static_cast<uint8_t>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xedb88320 : 0);
+  }
+  return "\x89PNG\r\n\x1a\n" + big_endian(13) + chunk + big_endian(~crc);
+}
 
 class Tools : public testing::Test {
  protected:
@@ -24,9 +41,10 @@ class Tools : public testing::Test {
 
   static std::filesystem::path programs() { return find_assets().parent_path(); }
 
-  Outcome run(const std::string& command, const std::filesystem::path& from = programs()) {
-    const std::string line =
-        "cd '" + folder.path().string() + "' && '" + from.string() + "'/" + command + " >output 2>&1";
+  Outcome run(const std::string& command, const std::filesystem::path& from = programs(),
+              const std::string& limits = "true") {
+    const std::string line = "cd '" + folder.path().string() + "' && " + limits + " && '" + from.string() +
+                             "'/" + command + " >output 2>&1";
     const int status = std::system(line.c_str());
     return {WEXITSTATUS(status), read_whole_file(folder.path() / "output")};
   }
@@ -50,6 +68,19 @@ TEST_F(Tools, PlaytestRunsARoomFromItsFile) {
   const Outcome trace = run("playtest run room.tmx --frames 2 --trace");
   EXPECT_EQ(std::ranges::count(trace.output, '\n'), 2);
   EXPECT_THAT(trace.output, HasSubstr(R"("view":{"x":0,"y":48,"width":1280,"height":720})"));
+}
+
+// The tallest room there can be, drawn at full size a column at a time, would need some 400 MB.
+TEST_F(Tools, PlaytestMapsTheTallestRoomInLittleMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves more address space than any limit would allow";
+#endif
+  write("tall.tmx", R"(<map width="20" height="1024" tilewidth="64" tileheight="64"><objectgroup>
+      <object type="oPlayer" x="200" y="64952"><point/></object>
+      <object type="ground" x="0" y="65000" width="1280" height="536"/></objectgroup></map>)");
+  const Outcome outcome = run("playtest map tall.tmx map.png", programs(), "ulimit -v 200000");
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_TRUE(exists(folder.path() / "map.png"));
 }
 
 TEST_F(Tools, AMistakeGetsOneLineThatNamesThePlace) {
@@ -99,11 +130,26 @@ TEST_F(Tools, AnInstalledGameWithADamagedFileSaysSoInOneLine) {
     copy(find_assets() / part, installed / part, fs::copy_options::recursive);
   }
   EXPECT_EQ(play().status, 0);
-  for (const std::string file : {"art/flow.twilight/0.png", "rooms/greenland/03.tmx", "art/sprites.txt"}) {
-    resize_file(installed / file, 100);
+
+  // Each damage stays, and each is found before those above it, as the game reads them in the other order.
+  const auto cut = [&](const char* file) { return [=] { resize_file(installed / file, 100); }; };
+  const std::string picture = "art/flow.twilight/0.png";
+  struct Damage {
+    std::function<void()> make;
+    std::string said;
+  };
+  for (const Damage& damage : std::vector<Damage>{
+           {cut("art/flow.twilight/0.png"), picture + ": cannot be read"},
+           {[&] { std::ofstream(installed / picture, std::ios::binary) << png_header(60000, 60000); },
+            picture + ": claims to be 60000 x 60000 pixels, [^\n]+"},
+           {cut("rooms/greenland/03.tmx"), "rooms/greenland/03.tmx:[0-9]+: [^\n]+"},
+           {[&] { fs::remove(installed / "audio/effects/snd_coin.ogg"); },
+            "audio: has no snd_coin.ogg, which [a-z_]+\\.cpp:[0-9]+ asks for"},
+           {cut("art/sprites.txt"), "art/sprites.txt:[0-9]+: [^\n]+"}}) {
+    damage.make();
     const Outcome outcome = play();
-    EXPECT_EQ(outcome.status, 2) << file;
-    EXPECT_THAT(outcome.output, MatchesRegex("[^\n]*(" + file + "|the baked assets)[^\n]+\n"));
+    EXPECT_EQ(outcome.status, 2) << damage.said;
+    EXPECT_THAT(outcome.output, MatchesRegex("[^\n]*" + damage.said + "\n"));
   }
 }
 

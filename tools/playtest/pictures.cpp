@@ -45,24 +45,35 @@ void draw_ruler(const World& world, Canvas& canvas, double thickness) {
   }
 }
 
-// One screen-wide column of the whole room, from top to bottom.
-DrawList draw_column(World& world, const MapOptions& options, const Box& window, double scale) {
-  DrawList list;
-  Canvas canvas(world.catalogue(), &list, window);
-  if (world.room().sky) {
-    canvas.sprite_stretched(world.room().sky, 0, world.room().bounds());
-  } else {
-    canvas.rectangle(world.room().bounds(), {kPaper});
+// One screen-wide column of the whole room, from top to bottom, fitted into `place`. It is drawn at full size
+// in strips of this height, each scaled into its share, so that a tall room needs no more memory than a short
+// one.
+void paste_column(Photo& photo, World& world, const MapOptions& options, int column, double scale,
+                  const Box& place) {
+  constexpr double kStripHeight = 4096;
+  const double height = world.room().size.y;
+  for (double top = 0; top < height; top += kStripHeight) {
+    const Box window =
+        Box::sized(column * kScreen.width(), top, kScreen.width(), std::min(kStripHeight, height - top));
+    DrawList list;
+    Canvas canvas(world.catalogue(), &list, window);
+    if (world.room().sky) {
+      canvas.sprite_stretched(world.room().sky, 0, world.room().bounds());
+    } else {
+      canvas.rectangle(world.room().bounds(), {kPaper});
+    }
+    World(world).survey(canvas);
+    for (size_t i = 1; i < options.route.size(); ++i) {
+      canvas.line(options.route[i - 1], options.route[i], {kMagenta}, 2 / scale);
+    }
+    if (options.boxes) {
+      draw_boxes(world, canvas, 1.5 / scale);
+      draw_ruler(world, canvas, 1.5 / scale);
+    }
+    photo.paste(list, window.size(),
+                Box::between(place.top_left() + Vec2{0, top * scale},
+                             {place.right, place.top + window.bottom * scale}));
   }
-  World(world).survey(canvas);
-  for (size_t i = 1; i < options.route.size(); ++i) {
-    canvas.line(options.route[i - 1], options.route[i], {kMagenta}, 2 / scale);
-  }
-  if (options.boxes) {
-    draw_boxes(world, canvas, 1.5 / scale);
-    draw_ruler(world, canvas, 1.5 / scale);
-  }
-  return list;
 }
 
 int columns_of(const World& world) {
@@ -93,10 +104,9 @@ void save_map(World& world, const MapOptions& options, const std::filesystem::pa
               {columns_per_row * tile.x, rows * (std::ceil(tile.y) + kGap) - kGap});
 
   for (int column = 0; column < columns; ++column) {
-    const Box window = Box::sized(column * kScreen.width(), 0, kScreen.width(), room.y);
     const int row = column / columns_per_row;
-    photo.paste(
-        draw_column(world, options, window, scale), window.size(),
+    paste_column(
+        photo, world, options, column, scale,
         Box::sized(column % columns_per_row * tile.x, row * (std::ceil(tile.y) + kGap), tile.x, tile.y));
   }
   photo.save(png);
@@ -127,9 +137,7 @@ void save_maps_of_levels(std::vector<std::pair<std::string, World>>& levels,
     top += kLabelHeight;
     const Vec2 tile = Vec2{kScreen.width(), world.room().size.y} * scale;
     for (int column = 0; column < columns_of(world); ++column) {
-      const Box window = Box::sized(column * kScreen.width(), 0, kScreen.width(), world.room().size.y);
-      photo.paste(draw_column(world, {}, window, scale), window.size(),
-                  Box::sized(column * tile.x, top, tile.x, tile.y));
+      paste_column(photo, world, {}, column, scale, Box::sized(column * tile.x, top, tile.x, tile.y));
     }
     top += std::ceil(tile.y) + kGap;
   }
