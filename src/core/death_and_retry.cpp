@@ -106,7 +106,11 @@ void define_overlays(CatalogueBuilder& builder) {
                  {.has_veil = false,
                   .on_open = spend_a_try,
                   .pictures = {{"tryagain_s", {324, 176}}},
-                  .buttons = {{kLeaveKey, Box::sized(336, 384, 128, 128), "return_s", give_up},
+                  .buttons = {{.key = kLeaveKey,
+                               .area = Box::sized(336, 384, 128, 128),
+                               .sprite = "return_s",
+                               .action = give_up,
+                               .frame = kToTheEpisodes},
                               {kRetryKey, Box::sized(768, 384, 128, 128), "nextlevel_s", retry}}});
   define_overlay(
       builder, "gameover_o",

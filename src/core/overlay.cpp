@@ -11,6 +11,8 @@ struct Piece {
   SpriteId sprite;
   Vec2 at;
   std::function<bool(World&)> is_offered;
+  int frame = 0;
+  SpriteId lock;
 };
 
 }  // namespace
@@ -23,7 +25,8 @@ KindBuilder define_overlay(CatalogueBuilder& builder, const Name& name, const Ov
   }
   for (const Overlay::Button& button : overlay.buttons) {
     if (button.sprite != nullptr) {
-      pieces.push_back({builder.sprite(button.sprite), button.area.top_left(), button.is_offered});
+      pieces.push_back({builder.sprite(button.sprite), button.area.top_left(), button.is_offered,
+                        button.frame, button.lock != nullptr ? builder.sprite(button.lock) : SpriteId{}});
     }
     kind.on_key_release(button.key, [button](World& world, Instance& self) {
       if (!button.is_offered || button.is_offered(world)) button.action(world, self);
@@ -39,8 +42,9 @@ KindBuilder define_overlay(CatalogueBuilder& builder, const Name& name, const Ov
   return kind.on_draw_gui([pieces, has_veil = overlay.has_veil](World& world, Instance&, Canvas& canvas) {
     if (has_veil) canvas.rectangle(kScreen, {kBlack, kVeilAlpha});
     for (const Piece& piece : pieces) {
-      canvas.sprite(piece.sprite, 0, piece.at,
-                    {.alpha = !piece.is_offered || piece.is_offered(world) ? 1 : kFaint});
+      const bool is_offered = !piece.is_offered || piece.is_offered(world);
+      canvas.sprite(piece.sprite, piece.frame, piece.at, {.alpha = is_offered ? 1 : kFaint});
+      if (!is_offered && piece.lock) canvas.sprite(piece.lock, 0, piece.at);
     }
   });
 }

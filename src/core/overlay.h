@@ -18,6 +18,8 @@ struct Overlay {
     const char* sprite;
     Handler action;
     std::function<bool(World&)> is_offered;  // if given, and false, the button is faint and does nothing
+    int frame = 0;
+    const char* lock = nullptr;  // drawn over the button, at full strength, while it is not offered
   };
 
   bool has_veil = true;
@@ -25,6 +27,9 @@ struct Overlay {
   std::vector<Picture> pictures;
   std::vector<Button> buttons;
 };
+
+// `return_s` leads to a world map, and in this look to the books of the episodes.
+inline constexpr int kToTheEpisodes = 1;
 
 KindBuilder define_overlay(CatalogueBuilder& builder, const Name& name, const Overlay& overlay);
 

@@ -10,6 +10,8 @@ namespace thistlewick {
 namespace {
 
 constexpr int kPauseKey = 'P';
+// A thumb's width each way: the button is drawn 88 px square, and the key reaches a little below it.
+constexpr Vec2 kPauseButtonSize = {88, 100};
 constexpr Overlay::Picture kBook = {"zauberbuch_s", {256, 64}};
 constexpr std::array kSpellCards = {"spell1_s", "spell2_s", "spell3_s", "spell4_s", "spell5_s", "spell6_s"};
 
@@ -30,6 +32,7 @@ std::vector<Overlay::Button> spell_buttons(Locks locks) {
       resume_room(world, self);
     };
     if (spell == 0 || locks == Locks::kIgnored) continue;
+    button.lock = "spell_lock_s";
     button.is_offered = [lock = Lock::named(kSpellLocks.at(static_cast<size_t>(spell - 1)))](World& world) {
       return game_state(world).is_open(lock);
     };
@@ -54,15 +57,19 @@ Handler leave_for(int room) {
 
 void define_spellbook(CatalogueBuilder& builder) {
   Overlay book = {.on_open = pause_room, .pictures = {kBook}, .buttons = spell_buttons(Locks::kHonoured)};
-  book.buttons.push_back(
-      {key::numpad(8), Box::sized(64, 512, 128, 128), "return_s", leave_for(rooms::epsiodesel)});
+  book.buttons.push_back({.key = key::numpad(8),
+                          .area = Box::sized(64, 512, 128, 128),
+                          .sprite = "return_s",
+                          .action = leave_for(rooms::epsiodesel),
+                          .frame = kToTheEpisodes});
   book.buttons.push_back({key::numpad(9), Box::sized(1088, 512, 128, 128), "nextlevel_s", resume_room});
   define_overlay(builder, "oPause", book).on_key_press(kPauseKey, resume_room);
 
   const auto open_book = [pause = builder.kind("oPause")](World& world, Instance&) { world.create(pause); };
   builder.define("menu_button_o")
       .on_create([](World& world, Instance& self) {
-        world.add_virtual_key(self, Box::sized(self.x(), self.y(), 75, 100), key::kEnter);
+        world.add_virtual_key(self, Box::sized(self.x(), self.y(), kPauseButtonSize.x, kPauseButtonSize.y),
+                              key::kEnter);
       })
       .on_key_press(key::kEnter, open_book)
       .on_draw_gui([sprite = builder.sprite("menu_button_s")](World&, Instance&, Canvas& canvas) {

@@ -41,7 +41,7 @@ void define_consent_dialog(CatalogueBuilder& builder) {
   define_overlay(builder, "optin_pop_o",
                  {.on_open = hush_and_pause,
                   .pictures = {{"optin_s", {256, 64}}},
-                  .buttons = {{key::numpad(1), Box::sized(448, 528, 224, 48), nullptr, open_policy},
+                  .buttons = {{key::numpad(1), Box::sized(448, 488, 224, 88), nullptr, open_policy},
                               {key::numpad(2), Box::sized(448, 592, 128, 112), nullptr, answer_with(1)},
                               {key::numpad(3), Box::sized(704, 592, 144, 112), nullptr, answer_with(0)}}});
 }

@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "flow/level_table.h"
+#include "flow/map_buttons.h"
 #include "playtest/level_checks.h"
 #include "playtest/measures.h"
 #include "rig.h"
@@ -46,15 +47,18 @@ INSTANTIATE_TEST_SUITE_P(Levels, PlayedRoom, testing::ValuesIn(played_rooms()),
 
 TEST(Gates, OpenOnMostOfTheCoinsBeforeThem) {
   constexpr double kShareCollected = 0.85;
-  constexpr int kGateAfter[] = {800, 1600, 2400, 3200, 5800, 7900, 10200, 12500};
   const Catalogue& catalogue = *game_catalogue();
   int coins = 0;
-  for (size_t land = 0; land < std::size(kGateAfter); ++land) {
-    for (const Level& level : all_lands()[land].levels) {
-      coins += coins_in(catalogue, catalogue.rooms().at(level.room));
+  int gates = 0;
+  for (const Land& land : all_lands()) {
+    for (const MapButton& button : map_buttons()) {
+      if (button.room != land.select_room || !button.gate) continue;
+      ++gates;
+      EXPECT_GE(coins * kShareCollected, *button.gate) << "before " << land.folder;
     }
-    EXPECT_GE(coins * kShareCollected, kGateAfter[land]) << "after " << all_lands()[land].folder;
+    for (const Level& level : land.levels) coins += coins_in(catalogue, catalogue.rooms().at(level.room));
   }
+  EXPECT_EQ(gates, 8);
 }
 
 }  // namespace

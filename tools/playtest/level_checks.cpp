@@ -129,7 +129,8 @@ Verdict check_level(const World& start, const std::optional<InputScript>& route)
   world.services = {};
   world.set_makes_picture(false);
   const Standard standard = standard_of(world.room().number);
-  Verdict verdict = {.coins = coins_in(world.catalogue(), world.room()),
+  Verdict verdict = {.is_in_the_game = standard.is_in_the_game,
+                     .coins = coins_in(world.catalogue(), world.room()),
                      .checkpoints = world.count(world.catalogue().find_kind("checkpoint_o"))};
   Faults& faults = verdict.faults;
   if (const int witches = world.count(core_names(world).witch); witches != 1) {

@@ -147,6 +147,10 @@ void check(const Arguments& arguments) {
   const std::optional<InputScript> route =
       exists(file) ? std::optional(InputScript::load(file)) : std::nullopt;
   const Verdict verdict = check_level(world, route);
+  if (!verdict.is_in_the_game) {
+    std::cout
+        << "not a level of the game, so held to the rules of an ordinary level: see making-a-level.md\n";
+  }
   for (const std::string& fault : verdict.faults) std::cout << fault << '\n';
   std::cout << "coins: " << verdict.coins << ", of which the route takes " << verdict.journey.coins << '\n'
             << "travel: " << nearest_int(verdict.journey.travel()) << " px in " << verdict.journey.frames
@@ -289,6 +293,12 @@ void add_commands(CLI::App& app, Arguments& arguments) {
   });
   sheet->add_option("PATTERN", arguments.pattern, "Sprite names, with * and ?")->required();
   sheet->add_option("PNG", arguments.png)->required();
+
+  CLI::App* cast = command(
+      "cast", "Draw bands of creatures, as docs/cast.txt lists them",
+      [](const Arguments& given) { save_cast(load_catalogue(find_assets()), given.input, given.png); });
+  cast->add_option("LIST", arguments.input)->required();
+  cast->add_option("PNG", arguments.png)->required();
 
   CLI::App* monkey = command("monkey", "Play with random keys, touches and taps", play_at_random);
   add_room(monkey);

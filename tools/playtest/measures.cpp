@@ -221,7 +221,7 @@ Standard standard_of(int room) {
     standard.is_last_fight = true;
     return standard;
   }
-  standard = {};
+  standard = {.is_in_the_game = false};
   for (size_t land = 0; land < all_lands().size(); ++land) {
     const std::span<const Level> levels = all_lands()[land].levels;
     const auto level = std::ranges::find(levels, room, &Level::room);
@@ -233,6 +233,7 @@ Standard standard_of(int room) {
     }
     if (land == 0 && index < 2) standard = {.least_travel = kLeastFirstTravel, .needs_skill = false};
     standard.door = level->door;
+    standard.is_in_the_game = true;
   }
   return standard;
 }

@@ -21,6 +21,7 @@ struct Standard {
   bool is_boss_room = false;
   std::vector<int> spells;  // that she can own in a boss room, counted from 0
   bool is_last_fight = false;
+  bool is_in_the_game = true;
 };
 
 Standard standard_of(int room);

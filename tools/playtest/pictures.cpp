@@ -2,8 +2,11 @@
 
 #include <fnmatch.h>
 
+#include <sstream>
+
 #include "app/game.h"
 #include "core/core.h"
+#include "engine/file_error.h"
 #include "platform/photo.h"
 #include "playtest/route.h"
 
@@ -190,6 +193,89 @@ void save_sheet(const Catalogue& catalogue, const std::string& pattern, const st
   const Vec2 size = {kWidth, std::min(bottom, kTallest)};
   Photo photo(catalogue, find_assets(), size);
   photo.paste(list, size, Box::between({}, size));
+  photo.save(png);
+}
+
+namespace {
+
+struct Band {
+  Colour colour;
+  std::string title;
+  std::vector<KindId> kinds;
+};
+
+std::vector<Band> read_bands(const Catalogue& catalogue, const std::filesystem::path& list) {
+  const std::string file = list.string();
+  std::istringstream text(read_whole_file(list));
+  std::vector<Band> bands;
+  int number = 0;
+  for (std::string line; std::getline(text, line);) {
+    ++number;
+    std::istringstream words(line.substr(0, line.find('#')));
+    std::string word;
+    if (!(words >> word)) continue;
+    if (word == "band") {
+      unsigned int rgb = 0;
+      std::string title;
+      if (!(words >> std::hex >> rgb) || !std::getline(words >> std::ws, title)) {
+        throw FileError(file, number, "a band is \"band\" with a colour like c0e2c0 and a title");
+      }
+      bands.push_back({Colour::rgb(rgb >> 16U, (rgb >> 8U) & 0xffU, rgb & 0xffU), title});
+      continue;
+    }
+    if (bands.empty()) throw FileError(file, number, "a band must come before its kinds");
+    do {
+      const KindId kind = catalogue.find_kind(word);
+      if (!kind || !catalogue.kind(kind).sprite)
+        throw FileError(file, number, "there is no kind " + word + " with a sprite");
+      bands.back().kinds.push_back(kind);
+    } while (words >> word);
+  }
+  if (bands.empty()) throw FileError(file, "lists no band");
+  return bands;
+}
+
+}  // namespace
+
+void save_cast(const Catalogue& catalogue, const std::filesystem::path& list,
+               const std::filesystem::path& png) {
+  // Drawn twice as large and then halved, so that the names come out at half the size of the font.
+  constexpr double kZoom = 2;
+  constexpr double kWidth = 1640;
+  constexpr double kTallest = 15000;
+  constexpr double kTitle = 26;
+  constexpr double kLabel = 22;
+  const SpriteId font = catalogue.names<CoreNames>().small_font;
+  const Box paper = {0, 0, kWidth * kZoom, kTallest * kZoom};
+  DrawList picture;
+  Canvas canvas(catalogue, &picture, paper);
+
+  double top = 0;
+  for (const Band& band : read_bands(catalogue, list)) {
+    double tallest = 0;
+    for (const KindId kind : band.kinds) {
+      tallest = std::max(tallest, catalogue.sprite(catalogue.kind(kind).sprite).height());
+    }
+    const double bottom = top + kTitle + tallest + kLabel;
+    canvas.rectangle(Box::between(Vec2{0, top} * kZoom, Vec2{kWidth, bottom} * kZoom), {band.colour});
+    canvas.text(font, band.title, Vec2{8, top + 4} * kZoom);
+    // Each stands on one line, in the middle of its share of the width.
+    const double share = kWidth / static_cast<double>(band.kinds.size());
+    const double feet = top + kTitle + tallest;
+    for (size_t index = 0; index < band.kinds.size(); ++index) {
+      const Kind& kind = catalogue.kind(band.kinds[index]);
+      const Sprite& sprite = catalogue.sprite(kind.sprite);
+      const double middle = share * (static_cast<double>(index) + 0.5);
+      const Vec2 origin = {middle - sprite.frame.centre().x, feet - sprite.frame.bottom};
+      canvas.sprite(kind.sprite, 0, origin * kZoom, {.scale = {kZoom, kZoom}});
+      canvas.text(font, kind.name, Vec2{middle, feet + 2} * kZoom, Align::kCentre);
+    }
+    top = bottom;
+  }
+
+  const Vec2 size = {kWidth, std::min(top, kTallest)};
+  Photo photo(catalogue, find_assets(), size);
+  photo.paste(picture, size * kZoom, Box::between({}, size));
   photo.save(png);
 }
 

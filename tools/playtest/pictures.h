@@ -28,4 +28,8 @@ void save_tour(World world, const InputScript& route, int shots, const std::file
 // The sprites whose names match a shell pattern, frame by frame, with origin and collision shape.
 void save_sheet(const Catalogue& catalogue, const std::string& pattern, const std::filesystem::path& png);
 
+// Bands of creatures, each standing on its kind's name, as a list says: docs/cast.txt draws docs/cast.png.
+void save_cast(const Catalogue& catalogue, const std::filesystem::path& list,
+               const std::filesystem::path& png);
+
 }  // namespace thistlewick::playtest
