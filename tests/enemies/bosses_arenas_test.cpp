@@ -317,10 +317,13 @@ TEST(ThroneRoom, TheGuardLeapsAfterHerAndAlwaysLandsOnOneOfTheTwoFloors) {
       player(rig.witch()).invincible = true;
       rig.play();
       const Instance& guard = rig.first("boss_o");
-      if (guard.path.path) continue;
+      // Leaping, or on his way down; held still, he must stand on a floor.
+      if (guard.path.path || guard.y() != guard.previous_position().y) continue;
       const double floor =
           guard.bbox().bottom < kThroneRoom.fought_in.bottom - 100 ? kGallery : kThroneRoom.fought_in.bottom;
-      ASSERT_NEAR(guard.bbox().bottom, floor, 8);
+      // Within a frame's fall. A leap that ends with a step down, under a ledge that runs through his body,
+      // would leave him walking on air.
+      ASSERT_NEAR(guard.bbox().bottom, floor, 1);
       floors.insert(floor);
     }
   }
