@@ -35,7 +35,9 @@ constexpr Furniture kLevelFurniture[] = {
 
 // The properties that each sort of object takes, beside those that its kind takes. Any other is a mistake,
 // most often a misspelling, which would otherwise be kept without a word.
-constexpr std::string_view kMapProperties[] = {"level", "open_top", "theme", "music", "parallax", "name"};
+// A level's "idea" is a few words for the table of levels, which the game itself never reads.
+constexpr std::string_view kMapProperties[] = {"level",    "open_top", "theme", "music",
+                                               "parallax", "name",     "idea"};
 constexpr std::string_view kPoseProperties[] = {"mirrored", "flipped", "scale", "angle"};
 constexpr std::string_view kDecorProperties[] = {"mirrored", "flipped", "scale", "angle", "front"};
 constexpr std::string_view kTerrainProperties[] = {"theme"};
