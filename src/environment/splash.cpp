@@ -31,7 +31,7 @@ void liquid_splash_draw(World& world, Instance& self, Canvas& canvas) {
   Instance* body = world.find(splash.splashliquid);
   if (body == nullptr) return;
   for (const SplashFields::Drop& drop : splash.splasharray) {
-    if (drop.at.y < liquid_point_y(*body, drop.at.x)) canvas.disc(drop.at, drop.radius, splash.style.paint);
+    if (drop.at.y < liquid_point_y(*body, drop.at.x)) canvas.disc(drop.at, drop.radius, splash.style.paint());
   }
 }
 

@@ -9,17 +9,25 @@ struct SplashStyle {
   double splashdropsize = 0;    // their mean diameter
   double splashdropspread = 0;  // how far to either side they start, which is also how fast they fly that way
   double splashdropgravity = 0.5;
-  Paint paint;  // the drops' colour, alpha and blend
+  Colour splashdropcolour = kWhite;
+  double splashdropalpha = 1;
+  Blend splashdropblend = Blend::kNormal;
+
+  Paint paint() const { return {splashdropcolour, splashdropalpha, splashdropblend}; }
 };
 
 inline constexpr SplashStyle kWaterSplash = {
-    .splashdrops = 24, .splashdropsize = 8, .splashdropspread = 4, .paint = {kWhite, 0.5}};
-inline constexpr SplashStyle kLavaSplash = {
-    .splashdrops = 3, .splashdropsize = 16, .splashdropspread = 1, .paint = {kYellow, 1, Blend::kAdd}};
+    .splashdrops = 24, .splashdropsize = 8, .splashdropspread = 4, .splashdropalpha = 0.5};
+inline constexpr SplashStyle kLavaSplash = {.splashdrops = 3,
+                                            .splashdropsize = 16,
+                                            .splashdropspread = 1,
+                                            .splashdropcolour = kYellow,
+                                            .splashdropblend = Blend::kAdd};
 inline constexpr SplashStyle kSandSplash = {.splashdrops = 3,
                                             .splashdropsize = 16,
                                             .splashdropspread = 1,
-                                            .paint = {Colour::rgb(64, 64, 64), 1, Blend::kAdd}};
+                                            .splashdropcolour = Colour::rgb(64, 64, 64),
+                                            .splashdropblend = Blend::kAdd};
 
 struct SplashFields {
   struct Drop {

@@ -17,6 +17,7 @@ constexpr double kRewardTries = 1;
 struct Names : NameList {
   KindId dialog = kind("optin_pop_o");
   KindId video = kind("rewarded_video_o");
+  KindId gold = kind("globalcoins");
 };
 
 Adverts::Consent consent(World& world) { return {game_state(world).GDPR, game_state(world).COPPA}; }
@@ -93,10 +94,13 @@ void offer_rewarded_video(World& world, Instance& /*button*/) {
   }
   adverts.show_rewarded_video();
   world.create(world.names<Names>().video);
+  world.unfreeze(world.names<Names>().gold);
 }
 
-// The room waits under the video, which pays only if it is watched to its end.
+// The room waits under the video, which pays only if it is watched to its end. The map's gold stays in
+// sight, to be seen rising.
 void watch_rewarded_video(World& world, Instance& self) {
+  world.unfreeze(world.names<Names>().gold);
   Adverts& adverts = *world.services.adverts;
   if (adverts.take_reward()) {
     game_state(world).gold += kRewardGold;

@@ -3,6 +3,7 @@
 #include "flow/navigation.h"
 
 #include "core/menu_rooms.h"
+#include "core/overlay.h"
 #include "core/transition.h"
 #include "flow/flow.h"
 
@@ -13,9 +14,7 @@ Handler go_to(int room) {
 }
 
 Handler go_and_vanish(int room) {
-  return [room](World& world, Instance& self) {
-    if (room_goto_transition(world, room)) world.destroy(self);
-  };
+  return leave_by_overlay(room, [](World&) {});
 }
 
 void show_locked_or_open(Instance& button, bool is_open) {

@@ -131,7 +131,7 @@ TEST(Pools, EachSplashesSlowsAndHurtsAsItShould) {
     double fall_cap;
     int lives;
   };
-  const Colour grey = kSandSplash.paint.colour;
+  const Colour grey = kSandSplash.splashdropcolour;
   const Case cases[] = {
       {"objcreatewaterRF1", {5000, 1800}, kWhite, 17, 3},
       {"objcreateLava", {200, 2300}, kYellow, 17, 2},
@@ -151,7 +151,7 @@ TEST(Pools, EachSplashesSlowsAndHurtsAsItShould) {
     rig.play(2);
     ASSERT_EQ(rig.count("objSplash"), row.splash ? 1 : 0);
     if (row.splash) {
-      EXPECT_EQ(rig.first("objSplash").fields<SplashFields>().style.paint.colour, row.splash);
+      EXPECT_EQ(rig.first("objSplash").fields<SplashFields>().style.splashdropcolour, row.splash);
     }
     EXPECT_EQ(player(rig.witch()).vyMax, row.fall_cap);
     EXPECT_EQ(rig.lives(), row.lives);

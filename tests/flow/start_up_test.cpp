@@ -122,8 +122,10 @@ TEST(LocalAdverts, AVideoPaysOnlyOnceItHasRunAndTheNextTakesAWhileToArrive) {
     rig.tap(rig.first("DorvsrewardCtrl"));
     EXPECT_EQ(rig.drawings_of("advert_video").size(), 1);
     EXPECT_FALSE(rig.has("DorvsrewardCtrl")) << "the map waits beneath it";
+    EXPECT_EQ(rig.drawings_of("guicoin_s").size(), 1) << "but its gold stays in sight";
     const int paid_after = rig.play_until([&] { return rig.state().gold == 200 * video; }, kVideoFrames + 10);
     EXPECT_EQ(paid_after, kVideoFrames);
+    EXPECT_EQ(rig.drawings_of("guicoin_s").size(), 1);
     EXPECT_EQ(rig.state().trys, 3 + video);
     rig.play();
     EXPECT_TRUE(rig.drawings_of("advert_video").empty());
