@@ -27,7 +27,8 @@ GameWindow::GameWindow(const Catalogue& catalogue, const std::filesystem::path& 
                        std::unique_ptr<Window> window)
     : catalogue_(catalogue),
       window_(std::move(window)),
-      renderer_(window_->make_renderer(catalogue, assets)) {}
+      renderer_(window_->make_renderer(catalogue, assets)),
+      downloads_(Downloads::of(assets)) {}
 
 void GameWindow::run(World& world) {
   FramePacer pacer(FramePacer::Clock::now());
@@ -38,6 +39,13 @@ void GameWindow::run(World& world) {
 }
 
 void GameWindow::play_frame(World& world, std::span<const InputEvent> scripted) {
+  if (std::exchange(room_started_, &world.room()) != &world.room())
+    downloads_.room_started(world.room().number);
+  if (const double arrived = downloads_.arrived(world.room().number); arrived < 1) {
+    wait_for_files(world, arrived);
+    return;
+  }
+  if (!held_sounds_.empty()) speakers_->play(std::exchange(held_sounds_, {}));
   load_art(world);
   std::vector<InputEvent> events = poll();
   // What came up while a message was waiting must not stay down.
@@ -47,7 +55,22 @@ void GameWindow::play_frame(World& world, std::span<const InputEvent> scripted) 
   world.frame(events);
   show(world);
   open_sound_and_gamepads_once();
-  speakers_->play(world.sounds());
+  // A room whose files are still on their way starts its music once they are here.
+  if (downloads_.arrived(world.room().number) < 1) {
+    held_sounds_ = world.sounds();
+  } else {
+    speakers_->play(world.sounds());
+  }
+}
+
+// The world stands still, and the last picture stays on the screen with a bar over it.
+void GameWindow::wait_for_files(World& world, double arrived) {
+  poll();
+  missed_input_ = true;
+  overlay_.clear();
+  Canvas canvas(catalogue_, &overlay_, kScreen);
+  draw_progress_bar(canvas, arrived, kScreen.centre());
+  window_->show(renderer_, world.display, {&world.picture(), &overlay_});
 }
 
 std::vector<InputEvent> GameWindow::poll() {
@@ -74,6 +97,7 @@ void GameWindow::load_art(World& world) {
   room_loaded_ = &world.room();
   texture_flushes_ = world.display.texture_flushes;
   renderer_.keep_only(pages_for(world));
+  downloads_.room_shown(world.room().number);
 }
 
 void GameWindow::show(const World& world) {

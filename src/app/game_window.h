@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/downloads.h"
 #include "app/menu_focus.h"
 #include "platform/devices.h"
 #include "platform/speakers.h"
@@ -25,12 +26,14 @@ class GameWindow : public Desktop {
  private:
   std::vector<InputEvent> poll();
   void open_sound_and_gamepads_once();
+  void wait_for_files(World& world, double arrived);
   void load_art(World& world);
   void show(const World& world);
 
   const Catalogue& catalogue_;
   std::unique_ptr<Window> window_;
   Renderer renderer_;
+  Downloads downloads_;
   Devices devices_;
   std::unique_ptr<Speakers> speakers_;
   MenuFocus focus_;
@@ -39,6 +42,8 @@ class GameWindow : public Desktop {
   int message_frames_left_ = 0;
   bool missed_input_ = false;
   const Room* room_loaded_ = nullptr;
+  const Room* room_started_ = nullptr;
+  std::vector<SoundRequest> held_sounds_;
   int texture_flushes_ = 0;
 };
 

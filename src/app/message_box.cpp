@@ -13,13 +13,27 @@ void draw_pill(Canvas& canvas, const Box& area, Colour colour) {
   canvas.disc({area.right - radius, area.centre().y}, radius, {colour});
 }
 
+constexpr Colour kInside = Colour::rgb(0x5b, 0x3c, 0x88);
+
 }  // namespace
+
+void draw_progress_bar(Canvas& canvas, double fraction, Vec2 centre) {
+  constexpr Vec2 kBarSize = {520, 40};
+  constexpr double kRim = 8;
+  const Box box = Box::between(centre - kBarSize * 0.5, centre + kBarSize * 0.5);
+  draw_pill(canvas, box, kPlum);
+  draw_pill(canvas, box.grown(-3), kGold);
+  const Box inside = box.grown(-kRim);
+  draw_pill(canvas, inside, kInside);
+  const double filled = inside.height() + (inside.width() - inside.height()) * std::clamp(fraction, 0.0, 1.0);
+  draw_pill(canvas, {inside.left, inside.top, inside.left + filled, inside.bottom}, kGold);
+}
 
 void draw_message_box(Canvas& canvas, SpriteId font, std::string_view text, Vec2 centre) {
   const Box box = Box::between(centre - kSize * 0.5, centre + kSize * 0.5);
   draw_pill(canvas, box, kPlum);
   draw_pill(canvas, box.grown(-3), kGold);
-  draw_pill(canvas, box.grown(-8), Colour::rgb(0x5b, 0x3c, 0x88));
+  draw_pill(canvas, box.grown(-8), kInside);
   canvas.text(font, text, centre - Vec2{0, kHalfLineHeight}, Align::kCentre);
 }
 
