@@ -3,7 +3,8 @@
 find_program(PNGQUANT pngquant REQUIRED)
 find_program(SOX sox REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-set(THISTLEWICK_PACK_PLANNER ${THISTLEWICK_BAKED_ASSETS}/../playtest
+cmake_path(GET THISTLEWICK_BAKED_ASSETS PARENT_PATH desktop_build)
+set(THISTLEWICK_PACK_PLANNER ${desktop_build}/playtest
     CACHE FILEPATH "The playtest of the desktop build whose assets the web takes")
 
 set(pack_list ${PROJECT_BINARY_DIR}/packs.txt)

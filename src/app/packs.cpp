@@ -7,6 +7,7 @@
 #include "app/room_art.h"
 #include "core/menu_rooms.h"
 #include "engine/file_error.h"
+#include "engine/ranges.h"
 #include "flow/level_table.h"
 
 namespace thistlewick {
@@ -60,7 +61,7 @@ std::vector<std::string> files_before_the_first_picture(const fs::path& assets) 
       if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(assets).string());
     }
   }
-  std::ranges::sort(files);
+  ranges::sort(files);
   return files;
 }
 
@@ -155,7 +156,7 @@ PackList plan_packs(const std::shared_ptr<const Catalogue>& catalogue, const fs:
 }
 
 const PackList::Pack* PackList::find(const std::string& name) const {
-  const auto found = std::ranges::find(packs, name, &Pack::name);
+  const auto found = ranges::find(packs, name, &Pack::name);
   return found == packs.end() ? nullptr : &*found;
 }
 
@@ -184,7 +185,7 @@ PackList PackList::parse(const std::string& text, const std::string& file) {
     if (head == "pack") {
       list.packs.push_back({name, {}});
     } else if (head == "file") {
-      const auto pack = std::ranges::find(list.packs, name, &Pack::name);
+      const auto pack = ranges::find(list.packs, name, &Pack::name);
       std::string path;
       if (pack == list.packs.end() || !(words >> path)) fail("a file belongs to a pack named before it");
       pack->files.push_back(path);
