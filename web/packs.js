@@ -5,8 +5,8 @@ var thistlewickPacks = (function () {
   var assets = "/assets/";
   var packs = [];       // from the index, in their order
   var byName = {};
-  var queue = [];       // names of the packs asked for and not yet fetched
-  var fetching = null;
+  var queue = [];       // names of the packs asked for and not yet on their way
+  var fetching = null;  // the name of the one on its way
   var shown = {};       // by room: the bytes that had come when its first picture showed
 
   function state(name) { return byName[name]; }
@@ -62,29 +62,32 @@ var thistlewickPacks = (function () {
     });
   }
 
-  // A pack that fails, as when the network is gone, is tried again after a while.
+  // One pack at a time, so that the one she needs first comes soonest. A pack that fails, as when the network is
+  // gone, is tried again after a while.
   function next() {
     if (fetching) return;
     queue = queue.filter(function (name) { return !state(name).here; });
     if (queue.length === 0) return;
-    var pack = state(queue[0]);
+    var pack = state(queue.shift());
     pack.received = 0;
-    fetching = fetchPack(pack).then(function () {
+    fetching = pack.name;
+    fetchPack(pack).then(function () {
       fetching = null;
       next();
     }, function (error) {
       console.warn("thistlewick: " + error.message);
       fetching = null;
+      queue.unshift(pack.name);
       setTimeout(next, 2000);
     });
   }
 
-  function ask(names, first) {
-    names.forEach(function (name) {
-      if (!state(name) || state(name).here) return;
-      queue = queue.filter(function (queued) { return queued !== name; });
-      if (first) queue.splice(queue.length && fetching ? 1 : 0, 0, name); else queue.push(name);
+  // Puts these at the head of the line, in this order, behind the one on its way.
+  function ask(names) {
+    var wanted = names.filter(function (name) {
+      return state(name) && !state(name).here && name !== fetching;
     });
+    queue = wanted.concat(queue.filter(function (name) { return wanted.indexOf(name) < 0; }));
     next();
   }
 
@@ -116,7 +119,7 @@ var thistlewickPacks = (function () {
       }).then(function () {
         layOutTracks();
         ready();
-        ask([packs[1].name], false);
+        ask([packs[1].name]);
       }, function (error) {
         console.error("thistlewick: the game's files could not be fetched: " + error.message);
       });
@@ -128,10 +131,7 @@ var thistlewickPacks = (function () {
       if (whole) return pack.bytes;
       return pack.here ? pack.bytes : Math.min(pack.received, pack.bytes - 1);
     },
-    // Puts these at the head of the line, in this order.
-    hurry: function (names) {
-      names.slice().reverse().forEach(function (name) { ask([name], true); });
-    },
+    hurry: ask,
     roomShown: function (room) {
       if (!(room in shown)) shown[room] = bytesDown();
     },
