@@ -1,5 +1,8 @@
 # The web's files: a lighter flavour of the baked art and music, in packs that come while the game runs
 # (docs/performance.md). A desktop build's playtest plans the packs from the rooms.
+if(THISTLEWICK_WEB_PRELOAD)
+  return()
+endif()
 find_program(PNGQUANT pngquant REQUIRED)
 find_program(SOX sox REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

@@ -1,6 +1,6 @@
 // Brings the game's files in packs, one after another, into the folder in which the game looks for them. The
-// splash's pack comes before the game starts and the menus' right after it; the others come when the game asks,
-// the pack that she is heading for first. packs/index.json says what each pack holds.
+// splash's pack comes before the game starts and the menus' as soon as the splash shows; the others come when
+// the game asks, the pack that she is heading for first. packs/index.json says what each pack holds.
 var thistlewickPacks = (function () {
   var assets = "/assets/";
   var packs = [];       // from the index, in their order
@@ -104,7 +104,7 @@ var thistlewickPacks = (function () {
   }
 
   return {
-    // Fetches the index and the splash's pack, then calls back; the menus' pack follows by itself.
+    // Fetches the index and the splash's pack, then calls back.
     start: function (ready) {
       fetch("packs/index.json", {cache: "no-cache"}).then(function (response) {
         return response.json();
@@ -119,7 +119,6 @@ var thistlewickPacks = (function () {
       }).then(function () {
         layOutTracks();
         ready();
-        ask([packs[1].name]);
       }, function (error) {
         console.error("thistlewick: the game's files could not be fetched: " + error.message);
       });
@@ -132,8 +131,10 @@ var thistlewickPacks = (function () {
       return pack.here ? pack.bytes : Math.min(pack.received, pack.bytes - 1);
     },
     hurry: ask,
+    // The menus' pack follows once the splash shows, so that it does not slow the program's own download.
     roomShown: function (room) {
       if (!(room in shown)) shown[room] = bytesDown();
+      if (packs.length > 1) ask([packs[1].name]);
     },
     // The figures of the download: bytes down when the splash (room 0) and the title (room 2) first showed,
     // and so far in all.
