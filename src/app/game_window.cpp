@@ -24,11 +24,11 @@ bool dismisses_message(const InputEvent& event) {
 }  // namespace
 
 GameWindow::GameWindow(const Catalogue& catalogue, const std::filesystem::path& assets,
-                       std::unique_ptr<Window> window)
+                       std::unique_ptr<Window> window, std::optional<Downloads> downloads)
     : catalogue_(catalogue),
       window_(std::move(window)),
       renderer_(window_->make_renderer(catalogue, assets)),
-      downloads_(Downloads::of(assets)) {}
+      downloads_(downloads ? std::move(*downloads) : Downloads::of(assets)) {}
 
 void GameWindow::run(World& world) {
   run_frames([this, &world]() -> std::optional<int> {

@@ -11,8 +11,10 @@ namespace thistlewick {
 // Runs a world in a window, with sound and real devices, and is the desktop that the world talks to.
 class GameWindow : public Desktop {
  public:
+  // On the web the files come in packs, from `downloads`; by default it fetches those that the assets list.
   GameWindow(const Catalogue& catalogue, const std::filesystem::path& assets,
-             std::unique_ptr<Window> window = std::make_unique<Window>());
+             std::unique_ptr<Window> window = std::make_unique<Window>(),
+             std::optional<Downloads> downloads = std::nullopt);
 
   // Until the game ends or the window is closed.
   void run(World& world);
