@@ -15,14 +15,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A pack, the rooms whose files it carries unless an earlier pack does, and the rooms that ask for it first
-// as they start: those from which she steps into its rooms.
+// A pack, the rooms whose files it carries, and the rooms that ask for it first as they start: those from
+// which she steps into its rooms.
 struct PackRule {
   std::string name;
   std::vector<int> rooms;
   std::vector<int> askers;
 };
 
+constexpr size_t kSplash = 0;
 constexpr size_t kMenus = 1;
 constexpr size_t kShared = 2;  // what the worlds share, and what every level needs
 
@@ -101,19 +102,20 @@ PackList plan_packs(const std::shared_ptr<const Catalogue>& catalogue, const fs:
   const std::vector<PackRule> rules = pack_rules();
   std::map<std::string, std::set<size_t>> wanted_by;  // file: the rules whose rooms read it as they start
   std::map<int, std::set<std::string>> files_of_room;
-  for (const std::string& file : files_before_the_first_picture(assets)) wanted_by[file].insert(0);
-  for (size_t rule = 0; rule < rules.size(); ++rule) {
-    for (const int room : rules[rule].rooms) {
-      World world = start_game(catalogue, {}, 0, room);
-      files_of_room[room] = files_at_start(world);
-      for (const std::string& file : files_of_room[room]) wanted_by[file].insert(rule);
+  const auto read = [&](int room, std::optional<size_t> rule) {
+    World world = start_game(catalogue, {}, 0, room);
+    files_of_room[room] = files_at_start(world);
+    for (const std::string& file : files_of_room[room]) {
+      std::set<size_t>& readers = wanted_by[file];
+      if (rule) readers.insert(*rule);
     }
+  };
+  for (const std::string& file : files_before_the_first_picture(assets)) wanted_by[file].insert(kSplash);
+  for (size_t rule = 0; rule < rules.size(); ++rule) {
+    for (const int room : rules[rule].rooms) read(room, rule);
   }
   for (const auto& [number, room] : catalogue->rooms()) {
-    if (files_of_room.contains(number)) continue;
-    World world = start_game(catalogue, {}, 0, number);
-    files_of_room[number] = files_at_start(world);
-    for (const std::string& file : files_of_room[number]) wanted_by[file];
+    if (!files_of_room.contains(number)) read(number, std::nullopt);
   }
   for (const Page& page : catalogue->pages()) wanted_by[file_of(page)];
   for (const Sound& sound : catalogue->sounds()) wanted_by[file_of(sound)];
@@ -139,7 +141,7 @@ PackList plan_packs(const std::shared_ptr<const Catalogue>& catalogue, const fs:
 
   for (const auto& [room, files] : files_of_room) {
     // What no room reads as it starts, such as the win music, may come at any time after the splash.
-    std::set<size_t> packs = {room == rooms::creditintroBKG ? 0 : kMenus};
+    std::set<size_t> packs = {room == rooms::creditintroBKG ? kSplash : kMenus};
     for (const std::string& file : files) packs.insert(pack_of.at(file));
     for (const size_t pack : packs) list.needs[room].push_back(list.packs[pack].name);
   }

@@ -37,9 +37,10 @@ struct PackList {
 // from, and the tracks that it plays.
 std::set<std::string> files_at_start(World& world);
 
-// Derives the packs from what every room reads as it starts. A file goes with the first pack that has a room
-// which needs it; what no room reads at its start goes with the menus, which every room after the splash
-// waits for.
+// Derives the packs from what every room reads as it starts. A file that the splash or the menus read goes
+// with them; one that a single world reads, the tutorial being one, with that world's; one that several read
+// with the pack that they share. What no room reads at its start goes with the menus, which every room after
+// the splash waits for.
 PackList plan_packs(const std::shared_ptr<const Catalogue>& catalogue, const std::filesystem::path& assets);
 
 }  // namespace thistlewick
