@@ -39,7 +39,10 @@ def tap(browser, x, y):
     box = browser.execute_script(
         "const box = document.getElementById('canvas').getBoundingClientRect();"
         "return [box.left, box.top, box.width, box.height];")
-    point = {"x": box[0] + x * box[2] / 1280, "y": box[1] + y * box[3] / 720}
+    # The picture is letterboxed in the canvas.
+    scale = min(box[2] / 1280, box[3] / 720)
+    point = {"x": box[0] + (box[2] - 1280 * scale) / 2 + x * scale,
+             "y": box[1] + (box[3] - 720 * scale) / 2 + y * scale}
     browser.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
     time.sleep(0.2)
     browser.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
