@@ -23,10 +23,10 @@ void draw_progress_bar(Canvas& canvas, double fraction, Vec2 centre) {
   const Box box = Box::between(centre - kBarSize * 0.5, centre + kBarSize * 0.5);
   draw_pill(canvas, box, kPlum);
   draw_pill(canvas, box.grown(-3), kGold);
-  const Box inside = box.grown(-kRim);
-  draw_pill(canvas, inside, kInside);
-  const double filled = inside.height() + (inside.width() - inside.height()) * std::clamp(fraction, 0.0, 1.0);
-  draw_pill(canvas, {inside.left, inside.top, inside.left + filled, inside.bottom}, kGold);
+  draw_pill(canvas, box.grown(-kRim), kInside);
+  const Box track = box.grown(-kRim - 4);  // a gap keeps the filling apart from the rim
+  const double filled = track.height() + (track.width() - track.height()) * std::clamp(fraction, 0.0, 1.0);
+  draw_pill(canvas, {track.left, track.top, track.left + filled, track.bottom}, kGold);
 }
 
 void draw_message_box(Canvas& canvas, SpriteId font, std::string_view text, Vec2 centre) {

@@ -50,8 +50,11 @@ TEST(Packs, AllThatARoomShowsAndPlaysComesWithThePacksThatItWaitsFor) {
         if (page != TrianglesDraw::kUntextured) check("art/" + catalogue->pages()[page].file);
       }
       for (const SoundRequest& request : world.sounds()) {
-        const Sound& sound = catalogue->sounds()[request.sound.index];
-        if (request.action != SoundRequest::Action::kStop && sound.is_music) check(file_of(sound));
+        const bool starts =
+            request.action == SoundRequest::Action::kPlay || request.action == SoundRequest::Action::kLoop;
+        if (starts && catalogue->sounds()[request.sound.index].is_music) {
+          check(file_of(catalogue->sounds()[request.sound.index]));
+        }
       }
     }
     EXPECT_THAT(missing, testing::IsEmpty()) << room.name;
