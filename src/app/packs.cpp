@@ -33,8 +33,9 @@ std::vector<int> numbers(int first, int last) {
   return all;
 }
 
-// Greenland is where she goes first, and the tutorial is the next button on its map. The workshop's rooms,
-// which no way in the game leads to, have no pack: they take their files from the others.
+// Greenland is where she goes first, and the tutorial is the next button on its map; the map asks for
+// neither, as she could take either, and the title has already asked for both in that order. The workshop's
+// rooms, which no way in the game leads to, have no pack: they take their files from the others.
 std::vector<PackRule> pack_rules() {
   std::vector<PackRule> rules = {
       {"splash", {rooms::creditintroBKG}, {}},
@@ -46,9 +47,8 @@ std::vector<PackRule> pack_rules() {
       rule.rooms.insert(rule.rooms.end(), {level.loading_room, level.room});
     if (land.select_room == rooms::level_select_Fire) rule.rooms.push_back(rooms::room7);
     if (rules.size() == kShared + 1) {
-      rules.push_back({"tutorial",
-                       numbers(rooms::kFirstTutorial, rooms::tutorial(rooms::kTutorialCount)),
-                       {rooms::level_select}});
+      rules.push_back(
+          {"tutorial", numbers(rooms::kFirstTutorial, rooms::tutorial(rooms::kTutorialCount)), {}});
     }
   }
   return rules;
