@@ -117,7 +117,11 @@ PackList plan_packs(const std::shared_ptr<const Catalogue>& catalogue, const fs:
   for (const auto& [number, room] : catalogue->rooms()) {
     if (!files_of_room.contains(number)) read(number, std::nullopt);
   }
-  for (const Page& page : catalogue->pages()) wanted_by[file_of(page)];
+  // The menus draw from these too, with their counters and fonts, and every level needs them.
+  for (const Page& page : catalogue->pages()) {
+    std::set<size_t>& readers = wanted_by[file_of(page)];
+    if (serves_every_level(page)) readers.insert(kMenus);
+  }
   for (const Sound& sound : catalogue->sounds()) wanted_by[file_of(sound)];
 
   // The first two rules are the splash's and the menus'; the shared pack comes after them.

@@ -23,6 +23,8 @@ std::string file_of(const Sound& sound) {
   return "audio/" + file.parent_path().filename().string() + "/" + file.filename().string();
 }
 
+constexpr int kWatchedFrames = 3 * World::kDefaultFrameRate;
+
 const PackList& game_packs() {
   static const PackList list = plan_packs(game_catalogue(), find_assets());
   return list;
@@ -42,9 +44,14 @@ TEST(Packs, AllThatARoomShowsAndPlaysComesWithThePacksThatItWaitsFor) {
       if (!here.contains(file)) missing.insert(file);
     };
     for (const std::string& file : files_at_start(world)) check(file);
-    const InputScript route = exists(route_file(room)) ? InputScript::load(route_file(room)) : InputScript();
-    while (world.frame_count() < route.last_frame() && world.room().number == number) {
+    // A room of the game without a route is watched for a while as it is: menus draw some things only after
+    // they start. The workshop's rooms, which no way in the game leads to, are not.
+    const bool has_route = exists(route_file(room));
+    const InputScript route = has_route ? InputScript::load(route_file(room)) : InputScript();
+    const int last = has_route ? route.last_frame() : number <= rooms::room7 ? kWatchedFrames : 0;
+    while (world.frame_count() < last) {
       world.frame(route.events_at(world.frame_count() + 1));
+      if (world.room().number != number) break;  // what that frame played belongs to the next room
       for (const auto& command : world.picture().commands) {
         const uint16_t page = std::visit([](const auto& drawing) { return drawing.page; }, command);
         if (page != TrianglesDraw::kUntextured) check("art/" + catalogue->pages()[page].file);
