@@ -18,8 +18,8 @@ target_link_options(thistlewick PRIVATE
   -sEXIT_RUNTIME=0)
 set_property(TARGET thistlewick APPEND PROPERTY LINK_DEPENDS ${page_script})
 
-# Until the files come in packs, all of them come down before the game starts.
-option(THISTLEWICK_WEB_PRELOAD "Load all the game's files before it starts" ON)
+# The packs of cmake/web_assets.cmake bring the files while the game runs; this loads them all before it starts.
+option(THISTLEWICK_WEB_PRELOAD "Load all the game's files before it starts" OFF)
 if(THISTLEWICK_WEB_PRELOAD)
   target_link_options(thistlewick PRIVATE
     "SHELL:--preload-file ${THISTLEWICK_ASSETS}/art@/assets/art"

@@ -45,11 +45,12 @@ std::string as_shown(std::string text, const std::filesystem::path& assets) {
 }  // namespace
 
 GameWindow::GameWindow(const Catalogue& catalogue, const std::filesystem::path& assets,
-                       std::unique_ptr<Window> window)
+                       std::unique_ptr<Window> window, std::optional<Downloads> downloads)
     : catalogue_(catalogue),
       assets_(assets),
       window_(std::move(window)),
-      renderer_(window_->make_renderer(catalogue, assets)) {}
+      renderer_(window_->make_renderer(catalogue, assets)),
+      downloads_(downloads ? std::move(*downloads) : Downloads::of(assets)) {}
 
 // What stops the game is shown in the game's own message box until it is answered, or in the system's where
 // the game's own is what cannot be drawn, and then thrown on.
@@ -100,6 +101,7 @@ void GameWindow::play_frame(World& world, std::span<const InputEvent> scripted) 
     wait_for_message();
     return;
   }
+  if (!files_are_here(world)) return;
   load_art(world);
   std::vector<InputEvent> events = poll();
   // What came up while a message was waiting must not stay down.
@@ -109,7 +111,29 @@ void GameWindow::play_frame(World& world, std::span<const InputEvent> scripted) 
   world.frame(events);
   show(world);
   open_sound_and_gamepads_once();
-  speakers_->play(world.sounds());
+  // A room whose files are still on their way starts its music once they are here.
+  if (downloads_.arrived(world.room().number) < 1) {
+    held_sounds_ = world.sounds();
+  } else {
+    speakers_->play(world.sounds());
+  }
+}
+
+// Until they are, the world stands still, and the last picture stays on the screen with a bar over it.
+bool GameWindow::files_are_here(const World& world) {
+  const int room = world.room().number;
+  if (std::exchange(room_started_, &world.room()) != &world.room()) downloads_.room_started(room);
+  if (const double arrived = downloads_.arrived(room); arrived < 1) {
+    poll();
+    missed_input_ = true;
+    overlay_.clear();
+    Canvas canvas(catalogue_, &overlay_, kScreen);
+    draw_progress_bar(canvas, arrived, kScreen.centre());
+    window_->show(renderer_, world.display, {&world.picture(), &overlay_});
+    return false;
+  }
+  if (!held_sounds_.empty()) speakers_->play(std::exchange(held_sounds_, {}));
+  return true;
 }
 
 std::vector<InputEvent> GameWindow::poll() {
@@ -136,6 +160,7 @@ void GameWindow::load_art(World& world) {
   room_loaded_ = &world.room();
   texture_flushes_ = world.display.texture_flushes;
   renderer_.keep_only(pages_for(world));
+  downloads_.room_shown(world.room().number);
 }
 
 void GameWindow::show(const World& world) {

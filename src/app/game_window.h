@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/downloads.h"
 #include "app/menu_focus.h"
 #include "platform/devices.h"
 #include "platform/speakers.h"
@@ -10,8 +11,10 @@ namespace thistlewick {
 // Runs a world in a window, with sound and real devices, and is the desktop that the world talks to.
 class GameWindow : public Desktop {
  public:
+  // On the web the files come in packs, from `downloads`; by default it fetches those that the assets list.
   GameWindow(const Catalogue& catalogue, const std::filesystem::path& assets,
-             std::unique_ptr<Window> window = std::make_unique<Window>());
+             std::unique_ptr<Window> window = std::make_unique<Window>(),
+             std::optional<Downloads> downloads = std::nullopt);
 
   // Until the game ends or the window is closed. What ends it otherwise, such as a game file that cannot be
   // read, is shown in the window before it is thrown on.
@@ -28,6 +31,7 @@ class GameWindow : public Desktop {
   std::vector<InputEvent> poll();
   void wait_for_message();
   void open_sound_and_gamepads_once();
+  bool files_are_here(const World& world);
   void load_art(World& world);
   void show(const World& world);
   void tell_before_closing(const std::string& text);
@@ -36,6 +40,7 @@ class GameWindow : public Desktop {
   std::filesystem::path assets_;
   std::unique_ptr<Window> window_;
   Renderer renderer_;
+  Downloads downloads_;
   Devices devices_;
   std::unique_ptr<Speakers> speakers_;
   MenuFocus focus_;
@@ -46,6 +51,8 @@ class GameWindow : public Desktop {
   bool missed_input_ = false;
   bool is_closing_ = false;
   const Room* room_loaded_ = nullptr;
+  const Room* room_started_ = nullptr;
+  std::vector<SoundRequest> held_sounds_;
   int texture_flushes_ = 0;
 };
 

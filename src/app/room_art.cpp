@@ -5,14 +5,14 @@
 namespace thistlewick {
 namespace {
 
-// The witch, her spells and the overlays turn up in any level.
-bool serves_every_level(const Page& page) { return page.file.starts_with("core."); }
-
 std::string_view atlas_of(const Page& page) {
   return std::string_view(page.file).substr(0, page.file.rfind('/'));
 }
 
 }  // namespace
+
+// The witch, her spells and the overlays turn up in any level.
+bool serves_every_level(const Page& page) { return page.file.starts_with("core."); }
 
 // A creature's other states and its shots share an atlas with the sprite that it is placed with.
 std::vector<bool> pages_for(World& world) {

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/game.h"
+#include "app/packs.h"
 #include "core/find_witch.h"
 #include "core/game_state.h"
 #include "core/menu_rooms.h"
@@ -83,6 +84,11 @@ void list_kinds() {
 void list_rooms() {
   const Catalogue catalogue = load_catalogue(find_assets());
   for (const auto& [number, room] : catalogue.rooms()) std::cout << number << ' ' << room.name << '\n';
+}
+
+void list_packs() {
+  const std::filesystem::path assets = find_assets();
+  std::cout << plan_packs(std::make_shared<Catalogue>(load_catalogue(assets)), assets).write();
 }
 
 void run(const Arguments& arguments) {
@@ -242,6 +248,7 @@ void add_commands(CLI::App& app, Arguments& arguments) {
 
   app.add_subcommand("kinds", "List the kinds: name, parent, sprite")->callback(list_kinds);
   app.add_subcommand("rooms", "List the rooms: number, name")->callback(list_rooms);
+  app.add_subcommand("packs", "List the packs in which the web's files come")->callback(list_packs);
 
   CLI::App* play = command("run", "Play a room and print the outcome as JSON", run);
   add_room(play)->required();
