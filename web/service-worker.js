@@ -3,8 +3,9 @@
 // The build puts two constants in front of this file: VERSION, which changes whenever any file of the site
 // does, and FILES, each file's path with the hash of its contents and whether it comes down at once ("core") or
 // only when the player heads for it ("later", a world's pack). A new VERSION is a new worker: it keeps the new
-// core in a cache of its own and takes over only when no page uses the old one, so a game in play never mixes
-// two versions. Later files are kept under their hash, so those that did not change survive a new version.
+// core in a cache of its own while the old version goes on, and takes over when no page of the game is open any
+// more, so that the game starts in the new version the next time and a game in play never mixes two. Later
+// files are kept under their hash, so those that did not change survive a new version.
 
 const CORE = `thistlewick-core-${VERSION}`;
 const LATER = "thistlewick-later";
@@ -31,11 +32,6 @@ self.addEventListener("activate", (event) => {
     }
     await self.clients.claim();
   })());
-});
-
-// The page asks for this at its start, when a new version is waiting: nothing is being played yet.
-self.addEventListener("message", (event) => {
-  if (event.data === "take over") self.skipWaiting();
 });
 
 async function fromCoreOrNetwork(request, address) {
