@@ -1,6 +1,16 @@
 # The folder "assets" beside the programs: baked art, baked sound and a link to the rooms.
 set(THISTLEWICK_ASSETS ${PROJECT_BINARY_DIR}/assets)
 
+# The web takes those that a desktop build has baked.
+if(EMSCRIPTEN)
+  if(NOT THISTLEWICK_BAKED_ASSETS)
+    message(FATAL_ERROR "The web build takes the assets that a desktop build has baked: set THISTLEWICK_BAKED_ASSETS")
+  endif()
+  set(THISTLEWICK_ASSETS ${THISTLEWICK_BAKED_ASSETS})
+  add_custom_target(assets)
+  return()
+endif()
+
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 file(GLOB bake_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/bake/*.cpp)
 add_executable(bake ${bake_sources})

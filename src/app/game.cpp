@@ -13,6 +13,9 @@ namespace thistlewick {
 namespace fs = std::filesystem;
 
 fs::path find_assets() {
+#ifdef __EMSCRIPTEN__
+  return "/assets";  // where the page puts them
+#else
   const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path();
   const fs::path built = beside / "assets";
   const fs::path installed = beside.parent_path() / "share" / "thistlewick";
@@ -20,6 +23,7 @@ fs::path find_assets() {
   if (exists(installed)) return installed;
   throw std::runtime_error("the game's files are neither in " + built.string() + " nor in " +
                            installed.string());
+#endif
 }
 
 Catalogue load_catalogue(const fs::path& assets) {

@@ -7,7 +7,8 @@
 
 namespace thistlewick {
 
-// The baked assets: beside the program in a build folder, or under ../share when it is installed.
+// The baked assets: beside the program in a build folder, or under ../share when it is installed. In a
+// browser, in the page's own files.
 std::filesystem::path find_assets();
 
 // Every kind, sprite, sound, path and room of the game.

@@ -1,12 +1,12 @@
 #include "app/game_window.h"
 
-#include <thread>
 #include <utility>
 
 #include "app/message_box.h"
 #include "app/room_art.h"
 #include "core/transition.h"
-#include "platform/frame_pacer.h"
+#include "engine/ranges.h"
+#include "platform/frame_loop.h"
 #include "platform/web_browser.h"
 
 namespace thistlewick {
@@ -30,14 +30,18 @@ GameWindow::GameWindow(const Catalogue& catalogue, const std::filesystem::path& 
       renderer_(window_->make_renderer(catalogue, assets)) {}
 
 void GameWindow::run(World& world) {
-  FramePacer pacer(FramePacer::Clock::now());
-  while (!world.has_ended() && !devices_.asked_to_quit()) {
+  run_frames([this, &world]() -> std::optional<int> {
+    if (world.has_ended() || devices_.asked_to_quit()) return std::nullopt;
     play_frame(world);
-    std::this_thread::sleep_until(pacer.next_frame_due(FramePacer::Clock::now(), world.frame_rate));
-  }
+    return waiting_message_ ? World::kDefaultFrameRate : world.frame_rate;
+  });
 }
 
 void GameWindow::play_frame(World& world, std::span<const InputEvent> scripted) {
+  if (waiting_message_) {
+    wait_for_message();
+    return;
+  }
   load_art(world);
   std::vector<InputEvent> events = poll();
   // What came up while a message was waiting must not stay down.
@@ -52,7 +56,7 @@ void GameWindow::play_frame(World& world, std::span<const InputEvent> scripted) 
 
 std::vector<InputEvent> GameWindow::poll() {
   std::vector<InputEvent> events = devices_.poll(window_->size());
-  if (std::ranges::count(events, Type::kPicturesLost, &InputEvent::type) > 0) {
+  if (ranges::count(events, Type::kPicturesLost, &InputEvent::type) > 0) {
     window_->drop_stage();
     renderer_.drop_textures();
     room_loaded_ = nullptr;
@@ -87,21 +91,25 @@ void GameWindow::show(const World& world) {
   window_->show(renderer_, world.display, {&world.picture(), &overlay_});
 }
 
+// The world goes on with its frame, and plays no other until the message is answered. A browser cannot wait
+// in the middle of a frame, so the desktop does not either.
 void GameWindow::show_message_and_wait(const std::string& text) {
-  DrawList picture;
+  DrawList& picture = waiting_message_.emplace();
   Canvas canvas(catalogue_, &picture, kScreen);
   const SpriteId font = catalogue_.names<CoreNames>().small_font;
   canvas.rectangle(kScreen, {kPlum});
   draw_message_box(canvas, font, text, kScreen.centre());
   canvas.text(font, "OK", kScreen.centre() + Vec2{0, 70}, Align::kCentre, kGold);
+}
 
-  FramePacer pacer(FramePacer::Clock::now());
-  while (std::ranges::none_of(poll(), dismisses_message) && !devices_.asked_to_quit()) {
-    window_->show(renderer_, {}, {&picture});
-    open_sound_and_gamepads_once();
-    std::this_thread::sleep_until(pacer.next_frame_due(FramePacer::Clock::now(), World::kDefaultFrameRate));
+void GameWindow::wait_for_message() {
+  if (ranges::any_of(poll(), dismisses_message)) {
+    waiting_message_.reset();
+    missed_input_ = true;
+    return;
   }
-  missed_input_ = true;
+  window_->show(renderer_, {}, {&*waiting_message_});
+  open_sound_and_gamepads_once();
 }
 
 void GameWindow::show_message(const std::string& text) {

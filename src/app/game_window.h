@@ -15,7 +15,8 @@ class GameWindow : public Desktop {
 
   // Until the game ends or the window is closed.
   void run(World& world);
-  // One turn of that loop, without the wait. `scripted` is added to what the devices say.
+  // One turn of that loop, without the wait. `scripted` is added to what the devices say. While a message
+  // waits for an answer, the turn shows it instead.
   void play_frame(World& world, std::span<const InputEvent> scripted = {});
 
   void show_message_and_wait(const std::string& text) override;
@@ -24,6 +25,7 @@ class GameWindow : public Desktop {
 
  private:
   std::vector<InputEvent> poll();
+  void wait_for_message();
   void open_sound_and_gamepads_once();
   void load_art(World& world);
   void show(const World& world);
@@ -35,6 +37,7 @@ class GameWindow : public Desktop {
   std::unique_ptr<Speakers> speakers_;
   MenuFocus focus_;
   DrawList overlay_;
+  std::optional<DrawList> waiting_message_;
   std::string message_;
   int message_frames_left_ = 0;
   bool missed_input_ = false;

@@ -7,6 +7,7 @@
 #include "app/game_window.h"
 #include "flow/local_adverts.h"
 #include "platform/folder_storage.h"
+#include "platform/web_storage.h"
 
 namespace thistlewick {
 namespace {
@@ -29,10 +30,23 @@ LoadedGame load_game(const std::filesystem::path& assets, const std::string& roo
   return {catalogue, choose_room(*catalogue, room)};
 }
 
+#ifdef __EMSCRIPTEN__
+// A page has no threads, so the game is read first. Its save file is in the browser's storage.
+std::future<LoadedGame> start_loading(const std::filesystem::path& assets, const std::string& room) {
+  return std::async(std::launch::deferred, load_game, assets, room);
+}
+std::shared_ptr<Storage> open_storage() { return std::make_shared<BrowserStorage>("/save"); }
+#else
+// The game is read while the graphics driver starts, which takes longer.
+std::future<LoadedGame> start_loading(const std::filesystem::path& assets, const std::string& room) {
+  return std::async(std::launch::async, load_game, assets, room);
+}
+std::shared_ptr<Storage> open_storage() { return std::make_shared<FolderStorage>("."); }
+#endif
+
 void play(const std::string& room) {
   const std::filesystem::path assets = find_assets();
-  // The game is read while the graphics driver starts, which takes longer.
-  std::future<LoadedGame> loading = std::async(std::launch::async, load_game, assets, room);
+  std::future<LoadedGame> loading = start_loading(assets, room);
   std::unique_ptr<Window> bare_window;
   try {
     bare_window = std::make_unique<Window>();
@@ -42,9 +56,8 @@ void play(const std::string& room) {
   }
   const auto [catalogue, first_room] = loading.get();
   const auto window = std::make_shared<GameWindow>(*catalogue, assets, std::move(bare_window));
-  const Services services = {.storage = std::make_shared<FolderStorage>("."),
-                             .desktop = window,
-                             .adverts = std::make_shared<LocalAdverts>(*catalogue)};
+  const Services services = {
+      .storage = open_storage(), .desktop = window, .adverts = std::make_shared<LocalAdverts>(*catalogue)};
   World world = start_game(catalogue, services, std::random_device()(), first_room);
   window->run(world);
 }

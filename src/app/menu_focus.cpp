@@ -4,6 +4,7 @@
 
 #include "app/message_box.h"
 #include "core/core.h"
+#include "engine/ranges.h"
 #include "flow/flow.h"
 
 namespace thistlewick {
@@ -131,7 +132,7 @@ void MenuFocus::move(Vec2 direction) {
 }
 
 const TapTarget& MenuFocus::focus() const {
-  return picked_ ? *picked_ : *std::ranges::max_element(targets_, {}, prominence);
+  return picked_ ? *picked_ : *ranges::max_element(targets_, {}, prominence);
 }
 
 std::optional<Box> MenuFocus::highlight() const {

@@ -1,6 +1,7 @@
 #include "core/game_state.h"
 
 #include "core/spells.h"
+#include "engine/ranges.h"
 
 namespace thistlewick {
 namespace {
@@ -27,7 +28,7 @@ std::vector<std::string> lock_names() {
 
 Lock Lock::named(const Name& name) {
   const std::vector<std::string> names = lock_names();
-  const auto found = std::ranges::find(names, name.text);
+  const auto found = ranges::find(names, name.text);
   if (found == names.end()) name.fail("there is no lock");
   return {static_cast<size_t>(found - names.begin())};
 }
@@ -63,7 +64,7 @@ std::vector<GameState::Field> GameState::fields() {
 
 double* GameState::field(std::string_view name) {
   const std::vector<Field> all = fields();
-  const auto found = std::ranges::find(all, name, &Field::name);
+  const auto found = ranges::find(all, name, &Field::name);
   return found != all.end() ? found->value : nullptr;
 }
 

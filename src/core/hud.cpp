@@ -1,9 +1,10 @@
 #include "core/hud.h"
 
-#include <charconv>
+#include <cstdio>
 
 #include "core/game_state.h"
 #include "core/menu_rooms.h"
+#include "engine/ranges.h"
 
 namespace thistlewick {
 namespace {
@@ -21,8 +22,8 @@ struct Names : NameList {
 
 void draw_count(const World& world, Canvas& canvas, double count, Vec2 at, Align align = Align::kLeft) {
   std::array<char, 32> digits{};
-  const char* end = std::to_chars(digits.begin(), digits.end(), count, std::chars_format::general, 9).ptr;
-  canvas.text(core_names(world).counter_font, {digits.data(), end}, at, align);
+  const int length = std::snprintf(digits.data(), digits.size(), "%.9g", count);
+  canvas.text(core_names(world).counter_font, {digits.data(), static_cast<size_t>(length)}, at, align);
 }
 
 void draw_bar(World& world, Instance& /*self*/, Canvas& canvas) {
@@ -66,7 +67,7 @@ void turn_coins_into_a_try(World& world, Instance& /*self*/) {
 Handler hide_in_menus_but(const std::vector<int>& shown_in) {
   return [shown_in](World& world, Instance& self) {
     const int room = world.room().number;
-    self.visible = !rooms::is_menu(room) || std::ranges::count(shown_in, room) > 0;
+    self.visible = !rooms::is_menu(room) || ranges::count(shown_in, room) > 0;
   };
 }
 

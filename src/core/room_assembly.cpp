@@ -1,5 +1,6 @@
 #include "core/room_assembly.h"
 
+#include "engine/ranges.h"
 #include "engine/terrain.h"
 
 namespace thistlewick {
@@ -74,7 +75,7 @@ class Assembler {
     if (room_.is_level) furnish_level();
 
     terrain_.add_scenery(room_.scenery);
-    std::ranges::stable_sort(room_.scenery, std::greater(), &Scenery::depth);
+    ranges::stable_sort(room_.scenery, std::greater(), &Scenery::depth);
     room_.scenery.shrink_to_fit();
     room_.placements.shrink_to_fit();
     return std::move(room_);
@@ -111,7 +112,7 @@ class Assembler {
   }
 
   void add(const MapObject& object) {
-    if (const auto* piece = std::ranges::find(kTerrain, object.type, &TerrainShorthand::type);
+    if (const auto* piece = ranges::find(kTerrain, object.type, &TerrainShorthand::type);
         piece != std::end(kTerrain)) {
       add_terrain(object, *piece);
     } else if (object.type == "patrol") {

@@ -1,6 +1,7 @@
 #include "engine/catalogue_builder.h"
 
 #include "engine/file_error.h"
+#include "engine/ranges.h"
 
 namespace thistlewick {
 namespace {
@@ -14,7 +15,7 @@ std::vector<Sound> find_sounds(const std::filesystem::path& folder) {
     sounds.push_back({file.stem().string(), file.string(), file.parent_path().filename() == "music"});
   }
   if (error) throw FileError(folder.string(), "cannot be read");
-  std::ranges::sort(sounds, {}, &Sound::name);
+  ranges::sort(sounds, {}, &Sound::name);
   return sounds;
 }
 
@@ -33,7 +34,7 @@ void inherit_handlers(Kind& kind, const Kind& parent) {
     const auto replaces_it = [&](const KeyHandler& own) {
       return own.key == inherited.key && own.on_release == inherited.on_release;
     };
-    if (std::ranges::none_of(kind.keys, replaces_it)) kind.keys.push_back(inherited);
+    if (ranges::none_of(kind.keys, replaces_it)) kind.keys.push_back(inherited);
   }
 
   std::vector<Touch> touches = parent.touches;
@@ -235,7 +236,7 @@ void CatalogueBuilder::inherit(KindId id) {
   for (const KindId elder : elders) {
     inherit(elder);
     for (const KindId family : catalogue_.kind(elder).counts_as) {
-      if (std::ranges::count(kind.counts_as, family) == 0) kind.counts_as.push_back(family);
+      if (ranges::count(kind.counts_as, family) == 0) kind.counts_as.push_back(family);
     }
   }
   for (const KindId family : kind.counts_as) catalogue_.kinds_[family.index].members.add(id);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
-#include <charconv>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -10,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "engine/ranges.h"
 
 namespace thistlewick {
 
@@ -34,15 +38,21 @@ inline std::string read_whole_file(const std::filesystem::path& path) {
 // The line, counted from 1, on which a byte of a text stands.
 inline int line_at(std::string_view text, std::ptrdiff_t offset) {
   const std::string_view before = text.substr(0, static_cast<size_t>(std::max<std::ptrdiff_t>(offset, 0)));
-  return 1 + static_cast<int>(std::ranges::count(before, '\n'));
+  return 1 + static_cast<int>(ranges::count(before, '\n'));
 }
 
-// Nothing, unless the whole text is one finite number.
+// Nothing, unless the whole text is one finite number: in decimals, with no space and no plus sign in front.
+// The game never changes the locale, so a point is the decimal point.
 inline std::optional<double> parse_number(std::string_view text) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  if (text.empty() || text.front() == '+' || std::isspace(static_cast<unsigned char>(text.front())) != 0 ||
+      text.find_first_of("xX") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  const std::string whole(text);
+  char* stop = nullptr;
+  errno = 0;
+  const double value = std::strtod(whole.c_str(), &stop);
+  if (errno == ERANGE || stop != whole.c_str() + whole.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/backgrounds.h"
+#include "engine/ranges.h"
 #include "engine/world.h"
 
 namespace thistlewick {
@@ -55,7 +56,7 @@ void World::frame(std::span<const InputEvent> events) {
 void World::sample_input(std::span<const InputEvent> events) {
   input.sample(events, events.empty() ? std::vector<VirtualKey>() : live_virtual_keys());
   picture_losses_ +=
-      static_cast<int>(std::ranges::count(events, InputEvent::Type::kPicturesLost, &InputEvent::type));
+      static_cast<int>(ranges::count(events, InputEvent::Type::kPicturesLost, &InputEvent::type));
 }
 
 void World::run_phase(Event event) {
@@ -96,7 +97,7 @@ void World::raise_input_events(Instance& instance) {
   }
   const auto raise_if_under = [&](const std::vector<Vec2>& points, Event event) {
     const auto is_on_it = [&](Vec2 point) { return instance.contains(in_room(point)); };
-    if (still_itself() && std::ranges::any_of(points, is_on_it)) raise(event, instance);
+    if (still_itself() && ranges::any_of(points, is_on_it)) raise(event, instance);
   };
   raise_if_under(input.presses(), Event::kPointerPress);
   raise_if_under(input.holds(), Event::kPointerHold);
@@ -141,7 +142,7 @@ void World::raise_collisions() {
       if (&other != &self && !population_.sits_out(other)) near.push_back(&other);
     });
     if (near.empty()) return;
-    std::ranges::sort(near, {}, [](const Instance* other) { return other->handle().id; });
+    ranges::sort(near, {}, [](const Instance* other) { return other->handle().id; });
 
     const uint16_t changes = self.kind_changes_;
     for (const Touch& touch : kind.touches) {
@@ -177,7 +178,7 @@ void World::draw_by_depth(Canvas& canvas) {
       seen.push_back(&instance);
     }
   });
-  std::ranges::stable_sort(seen, std::greater(), &Instance::depth);
+  ranges::stable_sort(seen, std::greater(), &Instance::depth);
 
   const std::span<const Scenery> scenery =
       canvas.shows(view) ? std::span(room_->scenery) : std::span<const Scenery>();
@@ -204,7 +205,7 @@ void World::draw_gui() {
   Canvas canvas(*catalogue_, makes_picture_ ? &picture_ : nullptr, kScreen);
   std::vector<Instance*> seen;
   population_.for_each_on_duty(duty::kDrawGui, [&](Instance& instance) { seen.push_back(&instance); });
-  std::ranges::stable_sort(seen, std::greater(), &Instance::depth);
+  ranges::stable_sort(seen, std::greater(), &Instance::depth);
   for (Instance* instance : seen) {
     const DrawHandler& draw = kind_of(*instance).draw_gui;
     if (draw && instance->visible && instance->is_active()) draw(*this, *instance, canvas);

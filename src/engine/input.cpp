@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/ranges.h"
+
 namespace thistlewick {
 
 void Input::sample(std::span<const InputEvent> events, std::span<const VirtualKey> keys) {
@@ -69,7 +71,7 @@ std::optional<Input::Finger>* Input::finger_called(int id) {
 }
 
 void Input::begin_touch(const InputEvent& event, std::span<const VirtualKey> keys) {
-  auto* const free = std::ranges::find(fingers_, false, &std::optional<Finger>::has_value);
+  auto* const free = ranges::find_if(fingers_, [](const std::optional<Finger>& finger) { return !finger; });
   if (free == fingers_.end() || finger_called(event.code) != nullptr) return;
   Finger& finger = free->emplace(Finger{.id = event.code, .at = event.at});
   for (const VirtualKey& key : keys) {
@@ -87,16 +89,16 @@ void Input::end_touch(std::optional<Finger>& finger, std::span<const VirtualKey>
   if (lifted.keys.empty()) taps_.push_back(lifted.at);
   for (const VirtualKey& key : lifted.keys) {
     forced_[index(key.key)] = false;
-    update_key(key.key, std::ranges::find(keys, key.owner, &VirtualKey::owner) != keys.end());
+    update_key(key.key, ranges::find(keys, key.owner, &VirtualKey::owner) != keys.end());
   }
 }
 
 void Input::update_key(int key, bool announce_release) {
   const auto holds_it = [key](const std::optional<Finger>& finger) {
-    return finger && std::ranges::find(finger->keys, key, &VirtualKey::key) != finger->keys.end();
+    return finger && ranges::find(finger->keys, key, &VirtualKey::key) != finger->keys.end();
   };
   const size_t bit = index(key);
-  const bool down = keyboard_[bit] || forced_[bit] || std::ranges::any_of(fingers_, holds_it);
+  const bool down = keyboard_[bit] || forced_[bit] || ranges::any_of(fingers_, holds_it);
   if (down && !down_[bit]) pressed_.set(bit);
   if (!down && down_[bit] && announce_release) released_.set(bit);
   down_[bit] = down;

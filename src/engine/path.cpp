@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/ranges.h"
+
 namespace thistlewick {
 
 Path::Path(std::vector<Vec2> points, Course course, bool closed)
@@ -51,7 +53,7 @@ void Path::trace() {
 
 Vec2 Path::at(double share) const {
   const double along = std::max(share, 0.0) * length();
-  const auto next = static_cast<size_t>(std::ranges::upper_bound(distances_, along) - distances_.begin());
+  const auto next = static_cast<size_t>(ranges::upper_bound(distances_, along) - distances_.begin());
   if (next == line_.size()) return line_.back();
   return lerp(line_[next - 1], line_[next],
               (along - distances_[next - 1]) / (distances_[next] - distances_[next - 1]));

@@ -1,6 +1,7 @@
 #include "engine/population.h"
 
 #include "engine/catalogue.h"
+#include "engine/ranges.h"
 
 namespace thistlewick {
 
@@ -113,7 +114,7 @@ void Population::update_duties(const Instance& instance) {
     if (instance.frame_count() > 1 || (instance.sprite_ && (duties & duty::of(Event::kAnimationEnd)) != 0)) {
       duties |= duty::kAnimate;
     }
-    if (std::ranges::max(instance.alarms_) >= 0) duties |= duty::kCountAlarms;
+    if (ranges::max(instance.alarms_) >= 0) duties |= duty::kCountAlarms;
   }
   state_.roster[instance.roster_index_].duties = duties;
   state_.all_duties |= duties;
@@ -159,7 +160,7 @@ void Population::resize_room(Vec2 size) {
   state_.grid = SpatialGrid(size);
   // Handing slots out from the lowest keeps a room's instances in memory in the order in which they are
   // visited.
-  std::ranges::sort(state_.free_slots, std::greater());
+  ranges::sort(state_.free_slots, std::greater());
   state_.all_duties = 0;
   for_each_alive([this](Instance& instance) {
     instance.mark_moved();
@@ -178,7 +179,7 @@ Instance* Population::first(KindId family) {
   if (tally.count == 0) return nullptr;
   if (tally.eldest == kUnknown) {
     const KindSet& members = members_of(family);
-    tally.eldest = std::ranges::find_if(state_.roster, [&](const Entry& entry) {
+    tally.eldest = ranges::find_if(state_.roster, [&](const Entry& entry) {
                      return entry.duties != 0 && members.contains(entry.kind);
                    })->slot;
   }

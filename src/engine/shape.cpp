@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/ranges.h"
+
 namespace thistlewick {
 namespace {
 
@@ -31,14 +33,14 @@ Shape::Shape(std::span<const Vec2> corners)
       corner_count_(std::min(corners.size(), kMostCorners)) {
   std::copy_n(corners.begin(), corner_count_, corners_.begin());
   for (const Vec2 corner : this->corners()) bounds_ = bounds_.including(corner);
-  is_box_ = std::ranges::equal(this->corners(), Shape(bounds_).corners());
+  is_box_ = ranges::equal(this->corners(), Shape(bounds_).corners());
 }
 
 Shape Shape::at(const Pose& pose) const {
   const Vec2 turn = heading(pose.angle);
   std::array<Vec2, kMostCorners> placed;
-  std::ranges::transform(corners(), placed.begin(),
-                         [&](Vec2 corner) { return turned(corner * pose.scale, turn) + pose.position; });
+  ranges::transform(corners(), placed.begin(),
+                    [&](Vec2 corner) { return turned(corner * pose.scale, turn) + pose.position; });
   return Shape(std::span(placed.data(), corner_count_));
 }
 

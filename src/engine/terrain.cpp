@@ -1,5 +1,7 @@
 #include "engine/terrain.h"
 
+#include "engine/ranges.h"
+
 namespace thistlewick {
 namespace {
 
@@ -35,7 +37,7 @@ std::vector<Box> uncovered(const Box& edge, Side side, std::vector<Box> covers) 
   const auto start = is_upright(side) ? &Box::top : &Box::left;
   const auto end = is_upright(side) ? &Box::bottom : &Box::right;
   std::erase_if(covers, [&](const Box& cover) { return !cover.overlaps(outside); });
-  std::ranges::sort(covers, {}, start);
+  ranges::sort(covers, {}, start);
 
   std::vector<Box> open;
   Box rest = edge;
@@ -81,7 +83,7 @@ std::vector<Box> Terrain::open_edges(const TerrainPiece& piece, Side side) const
 }
 
 bool Terrain::is_solid_at(Vec2 point) const {
-  return !room_.contains(point) || std::ranges::any_of(pieces_, [&](const TerrainPiece& piece) {
+  return !room_.contains(point) || ranges::any_of(pieces_, [&](const TerrainPiece& piece) {
     return piece.is_solid() && piece.area.contains(point);
   });
 }
@@ -118,7 +120,7 @@ void Terrain::add_tops(const TerrainPiece& piece, std::vector<Scenery>& scenery)
   const SpriteId bare = companion(catalogue_, piece.theme->top, "_bare");
   const std::vector<Box> shade = bare ? backdrops_among(pieces_) : std::vector<Box>{};
   const auto is_shaded = [&](Vec2 point) {
-    return std::ranges::any_of(shade, [&](const Box& area) { return area.contains(point); });
+    return ranges::any_of(shade, [&](const Box& area) { return area.contains(point); });
   };
   for (const Box& open : open_edges(piece, Side::kTop)) {
     const std::vector<Box> turf = uncovered(open, Side::kTop, shade);

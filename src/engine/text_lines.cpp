@@ -1,6 +1,7 @@
 #include "engine/text_lines.h"
 
 #include "engine/file_error.h"
+#include "engine/ranges.h"
 
 namespace thistlewick {
 
@@ -9,10 +10,10 @@ std::vector<std::string_view> split_words(std::string_view text) {
     return c == ' ' || c == ',' || c == '\t' || c == '\r' || c == '\n';
   };
   std::vector<std::string_view> words;
-  const auto* start = std::ranges::find_if_not(text, is_separator);
+  const auto* start = ranges::find_if_not(text, is_separator);
   while (start != text.end()) {
     const auto* end = std::find_if(start, text.end(), is_separator);
-    words.emplace_back(start, end);
+    words.emplace_back(start, static_cast<size_t>(end - start));
     start = std::find_if_not(end, text.end(), is_separator);
   }
   return words;

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "engine/file_error.h"
+#include "engine/ranges.h"
 #include "engine/text_lines.h"
 
 namespace thistlewick {
@@ -128,7 +129,7 @@ double MapElement::number(std::string_view property, double otherwise) const {
 
 void MapElement::fail(const std::string& problem) const {
   std::string one_line = problem;
-  std::ranges::replace(one_line, '\n', ' ');
+  ranges::replace(one_line, '\n', ' ');
   throw FileError(file, line, one_line);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/game_state.h"
 #include "core/witch.h"
+#include "engine/ranges.h"
 #include "environment/environment.h"
 #include "environment/liquid_drawing.h"
 #include "environment/splash.h"
@@ -214,8 +215,8 @@ void draw_bodies(World& world, Instance& self, Canvas& canvas, Painter draw) {
 
 bool pool_owns(World& world, KindId pool, const Instance& body) {
   bool owns = false;
-  world.for_each(
-      pool, [&](Instance& owner) { owns = owns || std::ranges::count(bodies_of(owner), body.handle()) > 0; });
+  world.for_each(pool,
+                 [&](Instance& owner) { owns = owns || ranges::count(bodies_of(owner), body.handle()) > 0; });
   return owns;
 }
 

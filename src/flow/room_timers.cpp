@@ -1,6 +1,8 @@
 // The timers that move the game on from the splash and the loading rooms.
 
 #include "core/menu_rooms.h"
+
+#include "engine/ranges.h"
 #include "flow/flow.h"
 #include "flow/level_table.h"
 #include "flow/navigation.h"
@@ -38,7 +40,7 @@ void define_room_timers(CatalogueBuilder& builder) {
   define_loading_timer(builder, "timerTUT3", Wait::kLong, rooms::tutorial(5));
   for (const Land& land : all_lands()) {
     for (const Level& level : land.levels) {
-      const bool is_long = std::ranges::count(kLongLoads, level.timer) > 0;
+      const bool is_long = ranges::count(kLongLoads, level.timer) > 0;
       define_loading_timer(builder, level.timer, is_long ? Wait::kLong : Wait::kShort, level.room);
     }
   }

@@ -3,6 +3,8 @@
 
 #include "flow/flow.h"
 
+#include "engine/ranges.h"
+
 namespace thistlewick {
 namespace {
 
@@ -136,8 +138,7 @@ void draw_in_miniature(World& /*world*/, Instance& self, Canvas& canvas) {
 
 KindBuilder define_loader(CatalogueBuilder& builder, const Loader& loader) {
   std::vector<SpriteId> sprites(loader.sprites.size());
-  std::ranges::transform(loader.sprites, sprites.begin(),
-                         [&](const char* name) { return builder.sprite(name); });
+  ranges::transform(loader.sprites, sprites.begin(), [&](const char* name) { return builder.sprite(name); });
   return builder.define(loader.name)
       .sprite(loader.sprites.front())
       .on_animation_end([sprites](World&, Instance& self) {
@@ -150,8 +151,8 @@ KindBuilder define_loader(CatalogueBuilder& builder, const Loader& loader) {
 void define_world_loader(CatalogueBuilder& builder, const WorldLoader& loader) {
   std::vector<std::pair<KindId, double>> row;
   const auto add = [&](const Place& place) { row.emplace_back(builder.kind(place.kind), place.x); };
-  std::ranges::for_each(kFirstInEveryRow, add);
-  std::ranges::for_each(loader.row, add);
+  ranges::for_each(kFirstInEveryRow, add);
+  ranges::for_each(loader.row, add);
   add(kLastInEveryRow);
   builder.define(loader.name).on_create([row](World& world, Instance& self) {
     for (const auto& [kind, x] : row) world.create(kind, self.position() + Vec2{x, 0});

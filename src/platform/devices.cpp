@@ -1,5 +1,6 @@
 #include "platform/devices.h"
 
+#include "engine/ranges.h"
 #include "platform/window.h"
 
 namespace thistlewick {
@@ -36,7 +37,7 @@ std::optional<int> key_of(SDL_Keycode code) {
   if (code >= SDLK_a && code <= SDLK_z) return 'A' + (code - SDLK_a);
   if (code >= SDLK_0 && code <= SDLK_9) return code;
   if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return key::numpad(1 + code - SDLK_KP_1);
-  const auto* binding = std::ranges::find(kKeys, code, &KeyBinding::from);
+  const auto* binding = ranges::find(kKeys, code, &KeyBinding::from);
   return binding != std::end(kKeys) ? std::optional(binding->key) : std::nullopt;
 }
 

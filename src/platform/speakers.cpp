@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/file_error.h"
+#include "engine/ranges.h"
 #include "platform/hushed_libraries.h"
 
 namespace thistlewick {
@@ -84,7 +85,7 @@ void Speakers::start_effect(const SoundRequest& request) {
     if (voice.sound == request.sound && voice.started_in_frame == frame_) return;
   }
   const auto claim = [](const Voice& voice) { return std::pair(voice.priority, voice.started_in_frame); };
-  auto* const weakest = std::ranges::min_element(voices_, {}, claim);
+  auto* const weakest = ranges::min_element(voices_, {}, claim);
   if (weakest->priority > request.priority) return;
   *weakest = {request.sound, request.priority, frame_};
   Mix_PlayChannel(static_cast<int>(weakest - voices_.data()), effects_[request.sound.index].get(),

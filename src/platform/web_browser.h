@@ -4,7 +4,8 @@
 
 namespace thistlewick {
 
-// Says whether the desktop's opener was started. No shell sees the address, and only web addresses are taken.
+// Says whether the desktop's opener was started, or in a page whether a new tab opened. No shell sees the
+// address, and only web addresses are taken.
 bool open_in_browser(const std::string& address);
 
 }  // namespace thistlewick

@@ -29,8 +29,10 @@ Box letterbox(Vec2 window_size) {
 }
 
 Window::Video::Video() {
+#ifndef __EMSCRIPTEN__
   // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
+#endif
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // The game needs none of the shaders that SDL would spend time and memory compiling.
   SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
@@ -39,9 +41,16 @@ Window::Video::Video() {
 
 Window::Video::~Video() { SDL_Quit(); }
 
+#ifdef __EMSCRIPTEN__
+// The page sizes the canvas; it is drawn at the display's own pixels, so that it is sharp on a phone.
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#else
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
+#endif
+
 Window::Window()
     : window_(made(SDL_CreateWindow("Thistlewick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
-                                    kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN))),
+                                    kHeight, kWindowFlags))),
       target_(made(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE))) {
   SDL_SetWindowMinimumSize(window_.get(), kWidth / 4, kHeight / 4);
   // The game takes no text, and an input method would keep keys from it.
@@ -59,13 +68,21 @@ Vec2 Window::size() const {
   return {static_cast<double>(width), static_cast<double>(height)};
 }
 
+Vec2 Window::pixels() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(target_.get(), &width, &height);
+  return {static_cast<double>(width), static_cast<double>(height)};
+}
+
 void Window::show(Renderer& renderer, const Display& display, std::initializer_list<const DrawList*> lists) {
   if (!std::exchange(has_appeared_, true)) SDL_ShowWindow(window_.get());
   resize_if_asked(display);
   if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0) return;
 
   // Tiles that were scaled one by one would show seams, so the picture is drawn at its own size first.
-  const bool is_scaled = size() != kScreen.size();
+  const Vec2 drawn = pixels();
+  const bool is_scaled = drawn != kScreen.size();
   if (is_scaled) SDL_SetRenderTarget(target_.get(), stage());
   clear(kBlack);
   renderer.set_smooth(display.smooth_textures);
@@ -73,7 +90,7 @@ void Window::show(Renderer& renderer, const Display& display, std::initializer_l
   if (is_scaled) {
     SDL_SetRenderTarget(target_.get(), nullptr);
     clear(display.border);
-    const SDL_Rect place = rect_of(letterbox(size()));
+    const SDL_Rect place = rect_of(letterbox(drawn));
     SDL_RenderCopy(target_.get(), stage(), nullptr, &place);
   }
   SDL_RenderPresent(target_.get());

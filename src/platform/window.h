@@ -21,7 +21,10 @@ class Window {
   Renderer make_renderer(const Catalogue& catalogue, const std::filesystem::path& assets);
   // Draws the lists one over the other.
   void show(Renderer& renderer, const Display& display, std::initializer_list<const DrawList*> lists);
+  // In the units of touches and of the mouse.
   Vec2 size() const;
+  // In the display's pixels, which are more on a phone's page.
+  Vec2 pixels() const;
   // For when the graphics driver has thrown its textures away.
   void drop_stage() { stage_.reset(); }
 
