@@ -1,11 +1,8 @@
 # What makes the web build a site that a phone can install and keep: the manifest, the icons drawn from the
 # witch's own sprite, and the service worker with the list of every file of the site.
 #
-# Included by the web build, which sets THISTLEWICK_SITE (the folder of the site) and THISTLEWICK_HOST_BUILD (a
-# desktop build, whose icon tool draws the icons). Run as a script (cmake -P) it writes the service worker.
-
-set(THISTLEWICK_SITE_LATER "^packs/world" CACHE STRING
-    "The files of the site, as a regular expression on their paths, that come down only when the player needs them")
+# Included by the web build, which puts the site in THISTLEWICK_SITE; the icon tool comes from the desktop build
+# THISTLEWICK_HOST_BUILD. Run as a script (cmake -P) it writes the service worker.
 
 if(CMAKE_SCRIPT_MODE_FILE)
   # Every file of the site but the worker itself, with the hash of its contents; the version is the hash of all.
@@ -31,6 +28,11 @@ if(CMAKE_SCRIPT_MODE_FILE)
   return()
 endif()
 
+set(THISTLEWICK_SITE_LATER "^packs/world" CACHE STRING
+    "The files of the site, as a regular expression on their paths, that come down only when the player needs them")
+
+set(THISTLEWICK_HOST_BUILD ${PROJECT_SOURCE_DIR}/build CACHE PATH "The desktop build whose icon tool draws the icons")
+
 set(web_dir ${PROJECT_SOURCE_DIR}/web)
 set(icon_folder ${THISTLEWICK_SITE}/icons)
 set(icon_sprite ${PROJECT_SOURCE_DIR}/assets/art/core/witch.svg witch_wins_s 0)
@@ -52,10 +54,6 @@ foreach(icon IN LISTS icons)
     VERBATIM)
   list(APPEND icon_files ${icon_folder}/${name})
 endforeach()
-add_custom_command(OUTPUT ${THISTLEWICK_HOST_BUILD}/icon
-  COMMAND ${CMAKE_COMMAND} --build ${THISTLEWICK_HOST_BUILD} --target icon
-  COMMENT "Building the icon tool of the desktop build"
-  VERBATIM)
 
 configure_file(${web_dir}/manifest.webmanifest ${THISTLEWICK_SITE}/manifest.webmanifest COPYONLY)
 configure_file(${web_dir}/offline.js ${THISTLEWICK_SITE}/offline.js COPYONLY)
@@ -69,7 +67,11 @@ add_custom_target(site_offline ALL
   VERBATIM)
 function(thistlewick_list_site_last)
   get_property(targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
-  list(REMOVE_ITEM targets site_offline)
-  add_dependencies(site_offline ${targets})
+  foreach(target IN LISTS targets)
+    get_target_property(apart ${target} EXCLUDE_FROM_ALL)
+    if(NOT apart AND NOT target STREQUAL site_offline)
+      add_dependencies(site_offline ${target})
+    endif()
+  endforeach()
 endfunction()
 cmake_language(DEFER CALL thistlewick_list_site_last)

@@ -4,6 +4,7 @@
 
 #include "app/message_box.h"
 #include "app/room_art.h"
+#include "app/web_readout.h"
 #include "core/transition.h"
 #include "engine/ranges.h"
 #include "platform/frame_loop.h"
@@ -33,6 +34,7 @@ void GameWindow::run(World& world) {
   run_frames([this, &world]() -> std::optional<int> {
     if (world.has_ended() || devices_.asked_to_quit()) return std::nullopt;
     play_frame(world);
+    tell_page_of_frame(world);
     return waiting_message_ ? World::kDefaultFrameRate : world.frame_rate;
   });
 }

@@ -1,7 +1,7 @@
 """A phone held in landscape, in headless Chromium, and the web server of the site that it plays.
 
 The game tells the page of each frame through window.thistlewickState: the room's name and number, the witch's
-place and the room's frame count.
+place, the room's frame count and the frames a second that it plays at.
 """
 
 import http.server
@@ -64,7 +64,7 @@ def chromium(profile):
     options.binary_location = "/usr/bin/chromium"
     for flag in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", f"--user-data-dir={profile}",
-                 "--autoplay-policy=no-user-gesture-required", f"--window-size={WIDTH},{HEIGHT}"]:
+                 "--autoplay-policy=no-user-gesture-required", "--enable-unsafe-swiftshader", f"--window-size={WIDTH},{HEIGHT}"]:
         options.add_argument(flag)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
@@ -130,9 +130,9 @@ class Phone:
             raise StepFailed(what)
         print(f"ok: {what}", flush=True)
 
-    def wait_for(self, what, test, settle=0.0):
+    def wait_for(self, what, test, settle=0.0, patience=PATIENCE):
         """Waits until the game's state passes the test, lets it play for `settle` seconds, and shoots."""
-        deadline = time.monotonic() + PATIENCE
+        deadline = time.monotonic() + patience
         while True:
             state = self.state()
             if state is not None and test(state):

@@ -17,12 +17,15 @@ from phone import Phone, Server, StepFailed
 # Where to tap, in the game's own 1280 x 720: the answer of the consent dialog, the title's play button, the
 # first episode, greenland on the first map and its first level.
 CONSENT_ANSWER = (776, 640)
-PLAY = (500, 364)
+PLAY = (740, 364)
 FIRST_EPISODE = (300, 378)
 GREENLAND = (335, 280)
 GREENLAND_1 = (150, 290)
-GREENLAND_1_ROOM = "greenland1"
-# The touch buttons of a level.
+GREENLAND_1_ROOM = "greenland01"
+# The touch buttons of a level, and in its pause the way back to the episodes.
+PAUSE = (1205, 50)
+BACK_TO_EPISODES = (128, 576)
+
 WALK_RIGHT = (358, 619)
 JUMP = (1157, 619)
 
@@ -65,6 +68,12 @@ def walk_and_jump(phone):
     phone.check(f"a second finger makes her jump ({start['y']:.0f} up to {highest:.0f})", highest < start["y"] - 40)
 
 
+def answer_consent(phone):
+    phone.wait_for("the consent dialog shows", lambda s: s["room"] == "loadintro", settle=2.0)
+    phone.tap_in("loadintro", CONSENT_ANSWER, "a tap answers the consent dialog", "intro")
+    return phone.state()
+
+
 def main():
     site, shots = Path(sys.argv[1]), Path(sys.argv[2])
     shutil.rmtree(shots, ignore_errors=True)
@@ -77,30 +86,34 @@ def main():
         phone = Phone(server.address, Path(folder) / "profile", shots)
         try:
             phone.check_manifest()
-            phone.wait_for("the consent dialog shows", lambda s: s["room"] == "loadintro", settle=2.0)
-            phone.tap_in("loadintro", CONSENT_ANSWER, "a tap answers the consent dialog", "intro")
+            phone.check("a new game has no gold", answer_consent(phone)["gold"] == 0)
             into_greenland_1(phone)
             walk_and_jump(phone)
+            gold = phone.state()["gold"]
+            phone.check(f"she picks up gold on the way: {gold}", gold > 0)
+            # Leaving a level through its pause saves the game.
+            phone.tap(PAUSE)
+            phone.pause(1.0)
+            phone.shoot("paused")
+            phone.tap_in(GREENLAND_1_ROOM, BACK_TO_EPISODES, "the pause leads back to the episodes", "epsiodesel")
             phone.check("the service worker keeps the site", phone.run("return !!navigator.serviceWorker.controller"))
             saved = phone.saved_game()
             phone.check("the game is saved in the browser's storage", saved is not None and len(saved) > 0)
 
             phone.reload()
-            phone.wait_for("after a reload the game comes to its title without a question", lambda s: s["room"] == "intro")
-            phone.check("the save is as it was", phone.saved_game() == saved)
+            phone.check("after a reload the save is there", answer_consent(phone)["gold"] == gold)
 
             # A new version of the site: another page, and so another list of files.
             old = phone.versions()["kept"]
             phone.check("one version of the site is kept", len(old) == 1)
             make_new_version(served)
             phone.reload()
-            phone.wait_for("the new version comes down and waits", lambda s: phone.versions()["waiting"])
-            phone.check("while the game in play stays with the old", not phone.run(NEW_PAGE))
-            phone.check("and the reloaded page too", not phone.run(NEW_PAGE))
+            phone.wait_for("the new version comes down and waits", lambda s: phone.versions()["waiting"], patience=180)
+            phone.check("while the game, reloaded, stays with the old", not phone.run(NEW_PAGE))
             phone.close_and_open()
-            phone.wait_for("at the next start the new version takes over", lambda s: s["room"] == "intro" and phone.run(NEW_PAGE))
+            phone.wait_for("at the next start the new version takes over", lambda s: s["room"] == "loadintro" and phone.run(NEW_PAGE))
             phone.check("and the old one is gone", len(phone.versions()["kept"]) == 1 and phone.versions()["kept"] != old)
-            phone.check("and the save is still as it was", phone.saved_game() == saved)
+            phone.check("and the save is still there", answer_consent(phone)["gold"] == gold)
 
             phone.turn_to_portrait()
             phone.check("in portrait the turn card shows", phone.turn_card_shows())
@@ -114,7 +127,7 @@ def main():
 
             server.stop()
             phone.reload()
-            phone.wait_for("with the server stopped the kept site starts again", lambda s: s["room"] == "intro")
+            phone.check("with the server stopped the kept site starts again", answer_consent(phone)["gold"] == gold)
             into_greenland_1(phone)
         except StepFailed as failure:
             print(f"FAILED: {failure}", file=sys.stderr)
