@@ -4,6 +4,7 @@ route, in headless Chromium held as a phone. Builds what it needs first.
 Usage: /usr/bin/python3 benchmarks/browser/run.py [THEME...]
 """
 
+import os
 import subprocess
 import sys
 import tempfile
@@ -15,6 +16,7 @@ sys.path.insert(0, str(root / "tests" / "web"))
 from phone import Phone, Server  # noqa: E402
 
 SPEEDS = ("turbo", "normal")
+PIXEL_RATIO = float(os.environ.get("PIXEL_RATIO", 3))
 # A level plays for at most ten seconds, after its art has loaded.
 PATIENCE_PER_LEVEL = 60
 
@@ -35,7 +37,7 @@ def main():
     server = Server(root / "build" / "web" / "benchmark")
     with tempfile.TemporaryDirectory() as folder:
         phone = Phone(server.address + "?levels=" + ",".join(number for _, number, _ in levels),
-                      Path(folder) / "profile", Path(folder))
+                      Path(folder) / "profile", Path(folder), pixel_ratio=PIXEL_RATIO)
         try:
             deadline = time.monotonic() + PATIENCE_PER_LEVEL * 2 * len(levels)
             while not phone.run("return window.benchmarkDone"):

@@ -72,14 +72,21 @@ def chromium(profile):
 
 
 class Phone:
-    def __init__(self, address, profile, shots):
+    def __init__(self, address, profile, shots, pixel_ratio=PIXEL_RATIO):
         self.address = address
+        self.pixel_ratio = pixel_ratio
         self.shots = shots
         self.shot_count = 0
         self.driver = chromium(profile)
         self.hold(WIDTH, HEIGHT, "landscapePrimary", 90)
         self.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         self.fingers = {}
+        # When each room first showed, in the page's own time, to tell what had come down by then.
+        self.cdp("Page.addScriptToEvaluateOnNewDocument", source="""
+            window.firstFrameIn = {};
+            window.onThistlewickFrame = (state) => {
+              if (!(state.room in window.firstFrameIn)) window.firstFrameIn[state.room] = state.at;
+            };""")
         self.driver.get(address)
 
     def quit(self):
@@ -92,7 +99,7 @@ class Phone:
         return self.driver.execute_cdp_cmd(command, arguments)
 
     def hold(self, width, height, orientation, angle):
-        self.cdp("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=PIXEL_RATIO,
+        self.cdp("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=self.pixel_ratio,
                  mobile=True, screenOrientation={"type": orientation, "angle": angle})
 
     def turn_to_portrait(self):
@@ -188,6 +195,14 @@ class Phone:
                 time.sleep(0.1)
             if time.monotonic() > deadline:
                 raise StepFailed(f"{what}: the game stays at {self.state()}")
+
+    def bytes_down(self, before_room=None):
+        """What came down over the network since the page opened: all of it, or before that room first showed."""
+        return self.run("""
+            const by = arguments[0] === null ? Infinity : window.firstFrameIn[arguments[0]];
+            return performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
+              .filter(entry => entry.responseEnd <= by)
+              .reduce((sum, entry) => sum + entry.transferSize, 0);""", before_room)
 
     def reload(self):
         self.run("window.thistlewickState = null")

@@ -91,6 +91,8 @@ def main():
             walk_and_jump(phone)
             gold = phone.state()["gold"]
             phone.check(f"she picks up gold on the way: {gold}", gold > 0)
+            print(f"Bytes down before the splash: {phone.bytes_down('creditintroBKG')}, before the title: "
+                  f"{phone.bytes_down('intro')}, by greenland 1: {phone.bytes_down()}", flush=True)
             # Leaving a level through its pause saves the game.
             phone.tap(PAUSE)
             phone.pause(1.0)
