@@ -25,7 +25,7 @@ World crowded_world(int64_t size) {
       })
       .on_touch("block",
                 [](World&, Instance& self, Instance& block) {
-                  land_on(self, block);
+                  self.move_by({0, block.bbox().top - self.bbox().bottom});
                   self.vspeed = -5;
                 })
       .on_touch("ball", [](World&, Instance& self, Instance& other) {

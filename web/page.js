@@ -54,6 +54,8 @@
       sound.resume();
     }
   };
+  // Counted by the game, for whoever measures its speed.
+  Module.framesPlayed = 0;
   // Asked by the game on each refresh of the display.
   Module.mayPlay = () => {
     matchSound();

@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "core/definitions.h"
 #include "core/menu_rooms.h"
 #include "core/room_assembly.h"
 #include "core/save_file.h"

@@ -5,6 +5,7 @@
 #include "app/message_box.h"
 #include "app/room_art.h"
 #include "app/web_readout.h"
+#include "core/core_names.h"
 #include "core/transition.h"
 #include "engine/ranges.h"
 #include "platform/frame_loop.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/message_box.h"
-#include "core/core.h"
+#include "core/find_witch.h"
 #include "engine/ranges.h"
 #include "flow/flow.h"
 
@@ -63,7 +63,7 @@ void MenuFocus::steer(World& world, std::vector<InputEvent>& events) {
     const bool is_press = direction || chooses(event);
     // A page can stand while she is free, as after a pause. Then only Enter is spared for it.
     const bool is_for_menu = !targets_.empty() && (!is_playing || is_key_down(event, key::kEnter));
-    const bool acts = is_press && is_for_menu && is_ready(event);
+    const bool acts = is_press && is_for_menu && is_ready(event, direction.has_value());
     if (is_press || event.type == Type::kTouchDown) uses_pointer_ = !is_press;
 
     // A press that chooses goes no further: it would open the pause, or make her jump as the page closes.
@@ -110,13 +110,14 @@ std::optional<Vec2> MenuFocus::direction_asked(const InputEvent& event) {
   return heading(90 * std::round(direction_of(event.at) / 90));
 }
 
-bool MenuFocus::is_ready(const InputEvent& press) {
+bool MenuFocus::is_ready(const InputEvent& press, bool moves) {
   if (deaf_frames_ > 0 && !is_key_down(press, key::kEnter)) {
     deaf_frames_ = std::max(deaf_frames_, kCalmFrames);
     return false;
   }
-  // After a pointer was used, the first press only shows where the highlight is.
-  return !uses_pointer_ || targets_.size() == 1;
+  // An arrow moves the highlight at once, even while a pointer has hidden it: it shows where it lands. But
+  // a press that chooses, while the highlight is hidden, only shows what it would choose.
+  return moves || !uses_pointer_ || targets_.size() == 1;
 }
 
 void MenuFocus::move(Vec2 direction) {

@@ -29,7 +29,7 @@ class MenuFocus {
  private:
   void follow_targets(int room, std::vector<TapTarget> targets);
   std::optional<Vec2> direction_asked(const InputEvent& event);
-  bool is_ready(const InputEvent& press);
+  bool is_ready(const InputEvent& press, bool moves);
   void move(Vec2 direction);
   const TapTarget& focus() const;
 

@@ -3,6 +3,7 @@
 
 #include <emscripten.h>
 
+#include "core/find_witch.h"
 #include "core/game_state.h"
 
 // The page reads window.thistlewickState, and may be called back with it through window.onThistlewickFrame.
@@ -19,8 +20,7 @@ EM_JS(void, tell_page, (const char* room, int number, bool has_witch, double x, 
 namespace thistlewick {
 
 void tell_page_of_frame(World& world) {
-  static const KindId witch_kind = world.catalogue().find_kind("oPlayer");
-  const Instance* witch = world.first(witch_kind);
+  const Instance* witch = find_witch(world);
   const Vec2 at = witch != nullptr ? witch->position() : Vec2{};
   tell_page(world.room().name.c_str(), world.room().number, witch != nullptr, at.x, at.y, world.frame_count(),
             world.frame_rate, game_state(world).gold);

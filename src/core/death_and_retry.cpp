@@ -1,11 +1,14 @@
 // The two ways in which the witch leaves a level, and the ways back into it.
 
+#include "core/core_names.h"
+#include "core/definitions.h"
+#include "core/find_witch.h"
 #include "core/game_state.h"
 #include "core/markers.h"
 #include "core/menu_rooms.h"
 #include "core/overlay.h"
 #include "core/save_file.h"
-#include "core/transition.h"
+#include "core/sound_priorities.h"
 #include "core/witch.h"
 
 namespace thistlewick {
@@ -78,14 +81,11 @@ void retry(World& world, Instance& overlay) {
   world.destroy(overlay);
 }
 
-// While another wipe runs the overlay stays, or nothing would be left to lead out of the level.
-void give_up(World& world, Instance& overlay) {
-  if (!room_goto_transition(world, rooms::epsiodesel)) return;
+void give_up_the_level(World& world) {
   game_state(world).clear_checkpoint();
   savegame_save(world);
   world.stop_all_sounds();
   start_music(world, core_names(world).map_music, kHighPriority);
-  world.destroy(overlay);
 }
 
 Handler start_afresh_and(const Handler& go_on) {
@@ -98,6 +98,7 @@ Handler start_afresh_and(const Handler& go_on) {
 }
 
 void define_overlays(CatalogueBuilder& builder) {
+  const Handler give_up = leave_by_overlay(rooms::epsiodesel, give_up_the_level);
   const auto spend_a_try = [](World& world, Instance& self) {
     --game_state(world).trys;
     mourn(world, self);
@@ -106,7 +107,11 @@ void define_overlays(CatalogueBuilder& builder) {
                  {.has_veil = false,
                   .on_open = spend_a_try,
                   .pictures = {{"tryagain_s", {324, 176}}},
-                  .buttons = {{kLeaveKey, Box::sized(336, 384, 128, 128), "return_s", give_up},
+                  .buttons = {{.key = kLeaveKey,
+                               .area = Box::sized(336, 384, 128, 128),
+                               .sprite = "return_s",
+                               .action = give_up,
+                               .frame = kToTheEpisodes},
                               {kRetryKey, Box::sized(768, 384, 128, 128), "nextlevel_s", retry}}});
   define_overlay(
       builder, "gameover_o",

@@ -1,4 +1,11 @@
 #include "core/entity.h"
+#include "core/core_names.h"
+#include "core/definitions.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/ranges.h"
 
 namespace thistlewick {
 namespace {
@@ -29,6 +36,28 @@ bool PlatformCheck(World& world, Instance& body) {
                                           [&](const Instance& ledge) { return !body.overlaps(ledge); });
   fields.platformTarget = handle_of(platform);
   return platform != nullptr;
+}
+
+// Far enough to step her out of a pixel or two of terrain, or off the edge of what presses her, and never
+// far enough to take her through a wall.
+constexpr int kFarthestSqueeze = 16;
+
+// Every whole-pixel offset within reach, the nearest first; of those as near, the highest, then the leftmost.
+const std::vector<Vec2>& squeeze_offsets() {
+  static const std::vector<Vec2> offsets = [] {
+    std::vector<Vec2> within_reach;
+    for (int y = -kFarthestSqueeze; y <= kFarthestSqueeze; ++y) {
+      for (int x = -kFarthestSqueeze; x <= kFarthestSqueeze; ++x) {
+        if ((x != 0 || y != 0) && x * x + y * y <= kFarthestSqueeze * kFarthestSqueeze) {
+          within_reach.push_back({static_cast<double>(x), static_cast<double>(y)});
+        }
+      }
+    }
+    ranges::stable_sort(within_reach, {},
+                        [](Vec2 offset) { return offset.x * offset.x + offset.y * offset.y; });
+    return within_reach;
+  }();
+  return offsets;
 }
 
 struct DustFields {
@@ -74,6 +103,18 @@ bool PlaceMeetingException(World& world, const Instance& body, Vec2 place, KindI
                            const Instance& excepted) {
   return world.touching_if(body, family, place - body.position(),
                            [&](const Instance& other) { return &other != &excepted; }) != nullptr;
+}
+
+bool squeeze_out(World& world, Instance& body) {
+  const KindId solid = core_names(world).solid;
+  if (world.touching(body, solid) == nullptr) return true;
+  for (const Vec2 offset : squeeze_offsets()) {
+    if (world.touching(body, solid, offset) == nullptr) {
+      body.move_by(offset);
+      return true;
+    }
+  }
+  return false;
 }
 
 void feel_surroundings(World& world, Instance& body) {

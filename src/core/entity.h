@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/core.h"
+#include "engine/catalogue_builder.h"
+#include "engine/world.h"
 
 namespace thistlewick {
 
@@ -41,6 +42,10 @@ bool OnGround(World& world, const Instance& body);
 // Whether the body, if it stood at `place`, would overlap any of the family but the excepted one.
 bool PlaceMeetingException(World& world, const Instance& body, Vec2 place, KindId family,
                            const Instance& excepted);
+
+// Moves a body that overlaps a solid to the nearest place, a few pixels away at most, where it overlaps none.
+// False, leaving it where it is, when there is no such place.
+bool squeeze_out(World& world, Instance& body);
 
 // Its creation and begin step.
 void feel_surroundings(World& world, Instance& body);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/catalogue_builder.h"
@@ -62,10 +63,10 @@ struct GameState : StartingState {
   void clear_checkpoint();
 
   struct Field {
-    std::string name;
+    std::string_view name;
     double* value;
   };
-  // Every number in it.
+  // Every number in it, in one fixed order.
   std::vector<Field> fields();
   // Null if there is none of that name.
   double* field(std::string_view name);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/core_names.h"
+#include "core/definitions.h"
 #include "core/game_state.h"
 #include "core/menu_rooms.h"
 #include "engine/ranges.h"

@@ -2,7 +2,9 @@
 
 #include "core/markers.h"
 
-#include "core/core.h"
+#include "core/definitions.h"
+#include "engine/catalogue_builder.h"
+#include "engine/world.h"
 
 namespace thistlewick {
 namespace {
@@ -25,6 +27,14 @@ std::vector<KindId> Grounds::kinds(CatalogueBuilder& builder) const {
     if ((bits_ >> number & 1U) != 0) kinds.push_back(builder.kind(ground_name(number)));
   }
   return kinds;
+}
+
+void land_on(Instance& body, const Instance& ground) {
+  constexpr double kHighestStep = 12;
+  const double sunk = body.bbox().bottom - ground.bbox().top;
+  const double fallen = body.y() - body.previous_position().y;
+  body.move_by({0, approx::at_most(sunk - fallen, kHighestStep) ? -sunk : -fallen});
+  body.vspeed = 0;
 }
 
 void lands_on(CatalogueBuilder& builder, KindBuilder kind, Grounds grounds) {

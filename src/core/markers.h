@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "engine/catalogue_builder.h"
+#include "engine/instance.h"
 
 namespace thistlewick {
 
@@ -21,6 +22,10 @@ class Grounds {
  private:
   unsigned bits_ = 0;
 };
+
+// Puts a body that has just run into the ground back on top of it, and ends its fall. One that came from the
+// side or from below only stays at the height that it had.
+void land_on(Instance& body, const Instance& ground);
 
 // The landing rule: on touching one of these grounds it comes to rest on top of it.
 void lands_on(CatalogueBuilder& builder, KindBuilder kind, Grounds grounds);

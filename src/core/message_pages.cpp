@@ -1,4 +1,5 @@
 #include "core/message_pages.h"
+#include "core/core_names.h"
 
 namespace thistlewick {
 namespace {

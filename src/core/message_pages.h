@@ -2,7 +2,8 @@
 
 #include <span>
 
-#include "core/core.h"
+#include "engine/catalogue_builder.h"
+#include "engine/world.h"
 
 namespace thistlewick {
 

@@ -1,15 +1,19 @@
+#include "core/core_names.h"
+#include "core/definitions.h"
 #include "core/game_state.h"
 #include "core/menu_rooms.h"
 #include "core/overlay.h"
 #include "core/save_file.h"
+#include "core/sound_priorities.h"
 #include "core/spells.h"
 #include "core/targets.h"
-#include "core/transition.h"
 
 namespace thistlewick {
 namespace {
 
 constexpr int kPauseKey = 'P';
+// A thumb's width each way: the button is drawn 88 px square, and the key reaches a little below it.
+constexpr Vec2 kPauseButtonSize = {88, 100};
 constexpr Overlay::Picture kBook = {"zauberbuch_s", {256, 64}};
 constexpr std::array kSpellCards = {"spell1_s", "spell2_s", "spell3_s", "spell4_s", "spell5_s", "spell6_s"};
 
@@ -30,6 +34,7 @@ std::vector<Overlay::Button> spell_buttons(Locks locks) {
       resume_room(world, self);
     };
     if (spell == 0 || locks == Locks::kIgnored) continue;
+    button.lock = "spell_lock_s";
     button.is_offered = [lock = Lock::named(kSpellLocks.at(static_cast<size_t>(spell - 1)))](World& world) {
       return game_state(world).is_open(lock);
     };
@@ -37,32 +42,30 @@ std::vector<Overlay::Button> spell_buttons(Locks locks) {
   return buttons;
 }
 
-// The level stays frozen under the wipe. Says whether the wipe has begun.
-bool save_and_leave(World& world, int room) {
-  if (!room_goto_transition(world, room)) return false;
+// The level stays frozen under the wipe.
+void save_for_the_map(World& world) {
   savegame_save(world);
   world.stop_all_sounds();
   start_music(world, core_names(world).map_music, kLowPriority);
-  return true;
 }
 
-Handler leave_for(int room) {
-  return [room](World& world, Instance& self) {
-    if (save_and_leave(world, room)) world.destroy(self);
-  };
-}
+Handler leave_for(int room) { return leave_by_overlay(room, save_for_the_map); }
 
 void define_spellbook(CatalogueBuilder& builder) {
   Overlay book = {.on_open = pause_room, .pictures = {kBook}, .buttons = spell_buttons(Locks::kHonoured)};
-  book.buttons.push_back(
-      {key::numpad(8), Box::sized(64, 512, 128, 128), "return_s", leave_for(rooms::epsiodesel)});
+  book.buttons.push_back({.key = key::numpad(8),
+                          .area = Box::sized(64, 512, 128, 128),
+                          .sprite = "return_s",
+                          .action = leave_for(rooms::epsiodesel),
+                          .frame = kToTheEpisodes});
   book.buttons.push_back({key::numpad(9), Box::sized(1088, 512, 128, 128), "nextlevel_s", resume_room});
   define_overlay(builder, "oPause", book).on_key_press(kPauseKey, resume_room);
 
   const auto open_book = [pause = builder.kind("oPause")](World& world, Instance&) { world.create(pause); };
   builder.define("menu_button_o")
       .on_create([](World& world, Instance& self) {
-        world.add_virtual_key(self, Box::sized(self.x(), self.y(), 75, 100), key::kEnter);
+        world.add_virtual_key(self, Box::sized(self.x(), self.y(), kPauseButtonSize.x, kPauseButtonSize.y),
+                              key::kEnter);
       })
       .on_key_press(key::kEnter, open_book)
       .on_draw_gui([sprite = builder.sprite("menu_button_s")](World&, Instance&, Canvas& canvas) {
@@ -76,29 +79,8 @@ void define_spellbook(CatalogueBuilder& builder) {
       });
 }
 
-void pause_under_snapshot(World& world, Instance& self) {
-  self.fields<Snapshot>() = world.take_snapshot();
-  pause_room(world, self);
-}
-
-// Without its snapshot the pause lets the level draw itself for a frame, and takes a new one.
-KindBuilder define_snapshot_pause(CatalogueBuilder& builder, const Name& name, Overlay overlay) {
-  constexpr int kRetake = 0;
-  overlay.on_open = pause_under_snapshot;
-  return define_overlay(builder, name, overlay)
-      .on_key_press(kPauseKey, resume_room)
-      .on_end_step([](World& world, Instance& self) {
-        if (world.is_lost(self.fields<Snapshot>())) world.unfreeze_all();
-      })
-      .on_draw([](World& world, Instance& self, Canvas& canvas) {
-        const auto& snapshot = self.fields<Snapshot>();
-        if (world.is_lost(snapshot)) {
-          self.set_alarm(kRetake, 1);
-        } else {
-          canvas.picture(*snapshot.picture);
-        }
-      })
-      .on_alarm(kRetake, pause_under_snapshot);
+KindBuilder define_snapshot_pause(CatalogueBuilder& builder, const Name& name, const Overlay& overlay) {
+  return define_snapshot_overlay(builder, name, overlay).on_key_press(kPauseKey, resume_room);
 }
 
 // No level opens these any more; the workshop does.
@@ -109,7 +91,9 @@ void define_legacy_pauses(CatalogueBuilder& builder) {
        .buttons = {{key::numpad(0), Box::sized(416, 448, 128, 128), "return_s",
                     leave_for(rooms::level_select)},
                    {key::numpad(1), Box::sized(672, 448, 128, 128), "nextlevel_s", resume_room}}})
-      .on_key_press(key::kBack, [](World& world, Instance&) { save_and_leave(world, rooms::level_select); });
+      .on_key_press(key::kBack, [](World& world, Instance&) {
+        leave_room(world, rooms::level_select, save_for_the_map);
+      });
 
   define_snapshot_pause(builder, "Zauberbuch",
                         {.pictures = {kBook}, .buttons = spell_buttons(Locks::kIgnored)});

@@ -1,6 +1,9 @@
 #include "core/pickups.h"
 
+#include "core/definitions.h"
+#include "core/find_witch.h"
 #include "core/game_state.h"
+#include "core/sound_priorities.h"
 #include "core/witch.h"
 
 namespace thistlewick {

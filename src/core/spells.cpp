@@ -2,8 +2,11 @@
 
 #include <optional>
 
+#include "core/core_names.h"
+#include "core/definitions.h"
 #include "core/game_state.h"
 #include "core/message_pages.h"
+#include "core/sound_priorities.h"
 #include "core/trail.h"
 #include "core/witch.h"
 

@@ -1,6 +1,9 @@
 #include "core/targets.h"
 
+#include "core/core_names.h"
+#include "core/definitions.h"
 #include "core/game_state.h"
+#include "core/sound_priorities.h"
 
 namespace thistlewick {
 namespace {
@@ -42,8 +45,13 @@ void take_hit(World& world, Instance& self, ShotKind kind, const TargetParent& p
 
 struct ChunkFields {
   SpriteId picture;
-  Box part;
-  Vec2 speed;
+  // The piece of the frame that it shows, in the frame's own pixels.
+  double left1 = 0;
+  double top = 0;
+  double width = 0;
+  double height = 0;
+  double xspeed = 0;  // per drawn frame
+  double yspeed = 0;
   double fade = 1;
   double fade_rate = 0;
 };
@@ -56,12 +64,14 @@ void fly_and_fade(World& world, Instance& self, Canvas& canvas) {
   constexpr double kGravity = 0.1;
   constexpr double kDrag = 0.99;
   auto& chunk = self.fields<ChunkFields>();
-  self.move_by(chunk.speed);
-  chunk.speed = {chunk.speed.x * kDrag, chunk.speed.y + kGravity};
+  self.move_by({chunk.xspeed, chunk.yspeed});
+  chunk.xspeed *= kDrag;
+  chunk.yspeed += kGravity;
   chunk.fade -= chunk.fade_rate;
   if (approx::at_most(chunk.fade, 0)) world.destroy(self);
   if (!chunk.picture) return;
-  canvas.sprite_part(chunk.picture, self.whole_frame(), chunk.part, self.position(),
+  canvas.sprite_part(chunk.picture, self.whole_frame(),
+                     Box::sized(chunk.left1, chunk.top, chunk.width, chunk.height), self.position(),
                      {.scale = self.pose().scale, .angle = self.angle(), .alpha = chunk.fade});
 }
 
@@ -140,9 +150,14 @@ void burst_into_debris(World& world, Instance& target) {
     piece.set_angle(random.whole(0, 360));
     auto& chunk = piece.fields<ChunkFields>();
     const Vec2 corner = up_to_half();
+    const Vec2 size = up_to_half();
     chunk.picture = target.sprite();
-    chunk.part = Box::between(corner, corner + up_to_half());
-    chunk.speed = {random.real(-1.25, 1.25), random.real(-2.5, 0)};
+    chunk.left1 = corner.x;
+    chunk.top = corner.y;
+    chunk.width = size.x;
+    chunk.height = size.y;
+    chunk.xspeed = random.real(-1.25, 1.25);
+    chunk.yspeed = random.real(-2.5, 0);
   }
 }
 

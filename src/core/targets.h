@@ -2,7 +2,9 @@
 
 #include <string_view>
 
-#include "core/core.h"
+#include "core/sound_priorities.h"
+#include "engine/catalogue_builder.h"
+#include "engine/world.h"
 
 // Shots do no damage themselves: whatever they can hurt handles them. Most things inherit that from one of
 // obj_breakable_parent, obj_spider_par, parent_boss_o, parent_boss_o2, obj_break_parent_for_object and

@@ -1,4 +1,6 @@
-#include "core/core.h"
+#include "core/definitions.h"
+#include "engine/catalogue_builder.h"
+#include "engine/world.h"
 
 namespace thistlewick {
 namespace {

@@ -1,4 +1,5 @@
 #include "core/trail.h"
+#include "core/definitions.h"
 
 namespace thistlewick {
 namespace {
@@ -66,7 +67,7 @@ void record_and_draw(World& world, Instance& self, Canvas& canvas) {
 
 Instance& scr_create_trail_full(World& world, const Instance& owner, const TrailStyle& style) {
   Instance& trail = world.create(world.names<Names>().trail, owner.position());
-  trail.fields<TrailFields>() = {style, owner.handle(), 0, {owner.position()}};
+  trail.fields<TrailFields>() = {style, owner.handle(), -style.scroll, 0, {owner.position()}};
   return trail;
 }
 
@@ -89,7 +90,7 @@ void define_trails(CatalogueBuilder& builder) {
   builder.define("obj_trail")
       .on_step([](World&, Instance& self) {
         auto& trail = self.fields<TrailFields>();
-        trail.x_offset -= trail.scroll;
+        trail.x_offset += trail.image_x_offset;
       })
       .on_draw(record_and_draw)
       .on_alarm(kVanishes, destroy_self);

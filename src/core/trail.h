@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/core.h"
+#include "engine/catalogue_builder.h"
+#include "engine/world.h"
 
 namespace thistlewick {
 
@@ -21,10 +22,30 @@ struct TrailStyle {
   double no_show_distance = 0;  // how much of the head is left out
 };
 
+// The two short ways to a style. Both are white and hide none of the head; the first also keeps its texture
+// still, anchored in the middle, at plain scales and a precision of 4.
+constexpr TrailStyle scr_create_trail(int num_steps, double alpha, bool fade, bool pinch_end) {
+  return {.num_steps = num_steps, .alpha = alpha, .fade = fade, .pinch_end = pinch_end};
+}
+constexpr TrailStyle scr_create_trail_ext(int num_steps, double scroll, double anchor, double x_scale,
+                                          double y_scale, double precision, double alpha, bool fade,
+                                          bool pinch_end) {
+  return {.num_steps = num_steps,
+          .scroll = scroll,
+          .image_y_offset = anchor,
+          .x_scale = x_scale,
+          .y_scale = y_scale,
+          .precision = precision,
+          .alpha = alpha,
+          .fade = fade,
+          .pinch_end = pinch_end};
+}
+
 struct TrailFields : TrailStyle {
-  Handle follow;  // clear it to let the trail go
-  double x_offset = 0;
-  std::vector<Vec2> points;  // the head first
+  Handle follow;              // clear it to let the trail go
+  double image_x_offset = 0;  // the scroll, negated: what x_offset gains every frame
+  double x_offset = 0;        // the texture's shift so far, in texture widths
+  std::vector<Vec2> points;   // the head first
 };
 
 // Makes an obj_trail. It outlives its owner by num_steps - 1 frames, shrinking from its tail.

@@ -1,4 +1,5 @@
 #include "core/transition.h"
+#include "core/definitions.h"
 
 namespace thistlewick {
 namespace {

@@ -1,25 +1,44 @@
 #include "core/witch.h"
 
+#include "core/core_names.h"
+#include "core/definitions.h"
+#include "core/find_witch.h"
 #include "core/game_state.h"
 #include "core/pickups.h"
+#include "core/sound_priorities.h"
 
 namespace thistlewick {
 namespace {
+
+// Her handling, by the names that she was tuned with.
+struct Handling {
+  int jumpsmax;        // jumps for each refill: the ground jump and one more in the air
+  int clingTime;       // frames for which pushing away from a wall holds her to it
+  double groundAccel;  // toward her top speed on the ground, per frame
+  double groundFric;   // braking toward 0 on the ground, per frame
+  double airAccel;     // the same in the air
+  double airFric;
+  double gravSlide;  // her gravity while she slides down a wall
+};
+constexpr Handling kHandling = {.jumpsmax = 2,
+                                .clingTime = 4,
+                                .groundAccel = 1,
+                                .groundFric = 2,
+                                .airAccel = 2.75,
+                                .airFric = 6.75,
+                                .gravSlide = 0.33};
 
 struct Grip {
   double acceleration;
   double braking;
 };
-constexpr Grip kOnGround = {.acceleration = 1, .braking = 2};
-constexpr Grip kInAir = {.acceleration = 2.75, .braking = 6.75};
+constexpr Grip kOnGround = {.acceleration = kHandling.groundAccel, .braking = kHandling.groundFric};
+constexpr Grip kInAir = {.acceleration = kHandling.airAccel, .braking = kHandling.airFric};
 constexpr double kWalkSpeed = 9.5;
 
-constexpr int kJumpsMax = 2;
 constexpr int kJumpBonusFrames = 300;
 
 constexpr double kWallReach = 3;
-constexpr int kClingFrames = 4;
-constexpr double kSlideGravity = 0.33;
 constexpr double kSlideShareOfFall = 0.33;
 constexpr double kWallJumpLift = 1.1;
 constexpr double kWallClimbPush = 0.75;
@@ -55,14 +74,14 @@ struct Controls {
         right(input.held(key::kRight) || input.stick().x > kStickThreshold),
         down(input.held(key::kDown)),
         jump(input.pressed(key::kUp) || input.pressed(PadButton::kFace1)),
-        run(input.held(key::kSpace) || input.held(PadButton::kFace2)),
+        Krun(input.held(key::kSpace) || input.held(PadButton::kFace2)),
         cast(input.pressed(key::kSpace) || input.pressed(PadButton::kFace3)) {}
 
   bool left;
   bool right;
   bool down;
   bool jump;
-  bool run;
+  bool Krun;  // the run input is held
   bool cast;
 };
 
@@ -86,11 +105,6 @@ Vec2 view_corner_for(Instance& witch) {
   return witch.position() - kScreen.size() * Vec2{faces_right ? kShareBehind : 1 - kShareBehind, kShareAbove};
 }
 
-void die(World& world, Instance& witch) {
-  world.create(world.names<Names>().death_figure, witch.position());
-  world.destroy(witch);
-}
-
 // One step of hers. The order of its stages decides several outcomes, so run() is the place to start reading.
 class Step {
  public:
@@ -111,9 +125,9 @@ class Step {
     const bool holds_wall =
         is_beside(core_names(world_).wall, kWallReach) || is_beside(names_.smooth_wall, kWallReach);
     choose_sprite(holds_wall);
-    player_.vxMax = keys_.run ? kRunSpeed : kWalkSpeed;
+    player_.vxMax = keys_.Krun ? kRunSpeed : kWalkSpeed;
     if (keys_.cast) cast();
-    if (holds_wall || body_.onGround) control_.jumps = kJumpsMax;
+    if (holds_wall || body_.onGround) control_.jumps = kHandling.jumpsmax;
     cling();
     if (!body_.onGround) fall();
     steer(body_.onGround ? kOnGround : kInAir);
@@ -166,7 +180,7 @@ class Step {
       control_.canStick = true;
       control_.sticking = false;
     } else if (control_.canStick && ((keys_.right && body_.cLeft) || (keys_.left && body_.cRight))) {
-      self_.set_alarm(kClingEnds, kClingFrames);
+      self_.set_alarm(kClingEnds, kHandling.clingTime);
       control_.sticking = true;
       control_.canStick = false;
     }
@@ -174,7 +188,7 @@ class Step {
 
   void fall() {
     if (touches_wall() && approx::at_least(body_.vy, 0)) {
-      body_.vy = Approach(body_.vy, player_.vyMax * kSlideShareOfFall, kSlideGravity);
+      body_.vy = Approach(body_.vy, player_.vyMax * kSlideShareOfFall, kHandling.gravSlide);
     } else {
       body_.vy = Approach(body_.vy, player_.vyMax, player_.gravNorm);
     }
@@ -236,13 +250,13 @@ void notice_landing(World& world, Instance& self) {
   const bool was_on_ground = entity(self).onGround;
   feel_surroundings(world, self);
   if (was_on_ground || !entity(self).onGround) return;
-  self.fields<WitchControl>().jumps = kJumpsMax;
+  self.fields<WitchControl>().jumps = kHandling.jumpsmax;
   kick_up_dust_at_feet(world, self);
 }
 
 void step(World& world, Instance& self) {
   if (counters(world).lives <= 0) {
-    die(world, self);
+    kill_witch(world, self);
   } else {
     Step(world, self).run();
   }
@@ -251,7 +265,7 @@ void step(World& world, Instance& self) {
 // Leaving the room is a death like any other, or the level would go on with nobody in it.
 void move(World& world, Instance& self) {
   move_entity(world, self);
-  if (!self.is_active()) die(world, self);
+  if (!self.is_active()) kill_witch(world, self);
 }
 
 void end_mercy(World& /*world*/, Instance& self) {
@@ -296,6 +310,11 @@ void grant_jump_bonus(Instance& witch) {
   witch.set_alarm(kJumpBonusEnds, kJumpBonusFrames);
 }
 
+void kill_witch(World& world, Instance& witch) {
+  world.create(world.names<Names>().death_figure, witch.position());
+  world.destroy(witch);
+}
+
 void crown_witch(World& world, Instance& witch) {
   world.create(world.names<Names>().win_figure, witch.position());
   world.destroy(witch);
@@ -317,7 +336,7 @@ void define_witch(CatalogueBuilder& builder) {
       .on_touch(builder.kinds({"coin_o", "box_coin"}), take_coin)
       .on_touch("livebox_heart_o", take_heart)
       .on_touch("blue_bonus_o", take_jump_bonus)
-      .on_touch("killzone_o", [](World& world, Instance& self, Instance&) { die(world, self); })
+      .on_touch("killzone_o", [](World& world, Instance& self, Instance&) { kill_witch(world, self); })
       .on_draw(draw);
 
   builder.define("playerhit_o").sprite("playerhit_s").depth(kWitchDepth - 1).on_animation_end(destroy_self);

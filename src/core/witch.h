@@ -48,6 +48,8 @@ void hurts_on_touch(KindBuilder kind, Spark spark);
 
 void grant_jump_bonus(Instance& witch);
 
+// Puts the figure that falls in her place, as a kill zone does.
+void kill_witch(World& world, Instance& witch);
 // Puts the figure that cheers in her place.
 void crown_witch(World& world, Instance& witch);
 

@@ -1,5 +1,6 @@
 // The cannon fires while the witch looks its way: always the same ball, up and to the left.
 
+#include "core/find_witch.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_shots.h"
 #include "enemies/enemy_state.h"

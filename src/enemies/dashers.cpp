@@ -1,6 +1,7 @@
 // Enemies that turn toward the witch and dash along the ground: the dino rider and the scorpion for a moment,
 // the big mama for good.
 
+#include "core/find_witch.h"
 #include "enemies/death_objects.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_state.h"

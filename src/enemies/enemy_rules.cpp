@@ -1,4 +1,7 @@
 #include "enemies/enemy_rules.h"
+#include "core/core_names.h"
+#include "core/find_witch.h"
+#include "core/sound_priorities.h"
 
 namespace thistlewick {
 namespace {

@@ -1,5 +1,6 @@
 #include "enemies/enemy_shots.h"
 
+#include "core/find_witch.h"
 #include "environment/tethers.h"
 
 namespace thistlewick {

@@ -1,5 +1,6 @@
 // The graveyard's ghost, which backs away from the witch while it spits fire down at her.
 
+#include "core/find_witch.h"
 #include "enemies/death_objects.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_shots.h"

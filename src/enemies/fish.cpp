@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/find_witch.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_state.h"
 #include "environment/pools.h"

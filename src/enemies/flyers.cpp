@@ -1,5 +1,6 @@
 // Enemies that patrol in the air until they notice the witch, and then home in on her.
 
+#include "core/find_witch.h"
 #include "enemies/death_objects.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_shots.h"

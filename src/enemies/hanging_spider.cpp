@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "core/find_witch.h"
+#include "core/sound_priorities.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_shots.h"
 #include "enemies/enemy_state.h"

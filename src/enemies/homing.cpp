@@ -1,4 +1,5 @@
 #include "enemies/homing.h"
+#include "core/find_witch.h"
 
 namespace thistlewick {
 namespace {

@@ -1,5 +1,6 @@
 // Enemies that patrol until they see the witch, leap at her and walk on.
 
+#include "core/find_witch.h"
 #include "enemies/death_objects.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_state.h"

@@ -1,5 +1,6 @@
 // The hopper, which sits until it sees the witch and then comes at her in hops.
 
+#include "core/find_witch.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_state.h"
 

@@ -1,5 +1,7 @@
 // The ice bat: it sleeps until the witch comes near, drops in a case of ice, breaks out and homes in on her.
 
+#include "core/core_names.h"
+#include "core/find_witch.h"
 #include "enemies/death_objects.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_shots.h"

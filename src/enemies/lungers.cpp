@@ -1,5 +1,6 @@
 // The wolves and the orc dasher, who run at the witch in a straight line and throw her back.
 
+#include "core/find_witch.h"
 #include "enemies/death_objects.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_state.h"

@@ -1,5 +1,6 @@
 // Enemies that only patrol: they never notice the witch and never attack.
 
+#include "core/find_witch.h"
 #include "enemies/death_objects.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_state.h"

@@ -1,5 +1,6 @@
 // Pumpkins bounce for ever. Shots make them flash, and that is all.
 
+#include "core/find_witch.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_state.h"
 

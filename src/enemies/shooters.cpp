@@ -1,5 +1,6 @@
 // Enemies that walk until they see the witch, stop to fire at her, get their breath back and walk on.
 
+#include "core/find_witch.h"
 #include "enemies/death_objects.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_shots.h"

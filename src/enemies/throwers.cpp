@@ -1,5 +1,6 @@
 // Enemies that throw an axe or a snowball at the witch, again and again while they see her.
 
+#include "core/find_witch.h"
 #include "enemies/death_objects.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_shots.h"

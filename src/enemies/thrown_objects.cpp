@@ -1,5 +1,6 @@
 // Axes and snowballs. Unlike shots they can be shot down, and they end in pieces.
 
+#include "core/find_witch.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_shots.h"
 #include "enemies/enemy_state.h"

@@ -1,5 +1,6 @@
 // Enemies that only patrol, like the plain walkers, but have their own answer to being jumped on.
 
+#include "core/find_witch.h"
 #include "enemies/death_objects.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_state.h"

@@ -1,5 +1,7 @@
 // The walking spider, which lobs venom ahead of itself now and then, wherever the witch may be.
 
+#include "core/core_names.h"
+#include "core/find_witch.h"
 #include "core/trail.h"
 #include "enemies/death_objects.h"
 #include "enemies/enemies.h"

@@ -55,6 +55,7 @@ void World::frame(std::span<const InputEvent> events) {
 
 void World::sample_input(std::span<const InputEvent> events) {
   input.sample(events, events.empty() ? std::vector<VirtualKey>() : live_virtual_keys());
+  services.adverts->pass_frame(input);
   picture_losses_ +=
       static_cast<int>(ranges::count(events, InputEvent::Type::kPicturesLost, &InputEvent::type));
 }

@@ -9,6 +9,7 @@
 namespace thistlewick {
 
 class Canvas;
+class Input;
 
 // Files in the working folder.
 class Storage {
@@ -64,9 +65,15 @@ class Adverts {
   virtual void load_rewarded_video(Consent /*consent*/) {}
   virtual bool is_rewarded_video_loaded() { return false; }
   virtual void show_rewarded_video() {}
+  // While a shown video covers the screen. The game waits beneath it.
+  virtual bool is_rewarded_video_showing() { return false; }
+  // True once for each shown video that was watched to its end, which is when it pays.
+  virtual bool take_reward() { return false; }
   // At the bottom centre of the screen.
   virtual void show_banner(const std::string& /*unit*/, Consent /*consent*/) {}
-  // Once a frame, over the GUI layer: for a service that has no window of its own.
+  // For a service that has no window of its own: once a frame, what the player did, before the room hears of
+  // it, and then its drawing over the GUI layer.
+  virtual void pass_frame(const Input& /*input*/) {}
   virtual void draw(Canvas& /*canvas*/) {}
 };
 

@@ -49,6 +49,19 @@ std::vector<Box> uncovered(const Box& edge, Side side, std::vector<Box> covers) 
   return open;
 }
 
+// The part of `edge` that runs alongside `box`.
+Box alongside(const Box& edge, Side side, const Box& box) {
+  Box part = edge;
+  if (is_upright(side)) {
+    part.top = std::max(edge.top, box.top);
+    part.bottom = std::min(edge.bottom, box.bottom);
+  } else {
+    part.left = std::max(edge.left, box.left);
+    part.right = std::min(edge.right, box.right);
+  }
+  return part;
+}
+
 std::vector<Box> backdrops_among(const std::vector<TerrainPiece>& pieces) {
   std::vector<Box> areas;
   for (const TerrainPiece& piece : pieces) {
@@ -82,11 +95,40 @@ std::vector<Box> Terrain::open_edges(const TerrainPiece& piece, Side side) const
   return uncovered(edge, side, std::move(covers));
 }
 
-bool Terrain::is_solid_at(Vec2 point) const {
-  return !room_.contains(point) || ranges::any_of(pieces_, [&](const TerrainPiece& piece) {
-    return piece.is_solid() && piece.area.contains(point);
-  });
+std::vector<Terrain::Seam> Terrain::seams(const TerrainPiece& piece, Side side) const {
+  const Box edge = edge_of(piece.area, side);
+  const Box outside = edge.moved(outward(side));
+  // An edge is hidden under terrain of its own theme, and under any that overlaps the piece and is drawn
+  // after it.
+  std::vector<Box> hiding;
+  std::vector<const TerrainPiece*> others;
+  for (const TerrainPiece& other : pieces_) {
+    if (!other.is_solid() || !other.area.overlaps(outside)) continue;
+    if (other.theme == piece.theme || (&other > &piece && other.area.overlaps(piece.area))) {
+      hiding.push_back(other.area);
+    } else {
+      others.push_back(&other);
+    }
+  }
+  std::vector<Seam> found;
+  for (const Box& bare : uncovered(edge, side, std::move(hiding))) {
+    for (const TerrainPiece* other : others) {
+      const Box part = alongside(bare, side, other->area);
+      if (part.width() > 0 || part.height() > 0) found.push_back({part, other});
+    }
+  }
+  return found;
 }
+
+// Of several, the one that is drawn over the others.
+const TerrainPiece* Terrain::solid_at(Vec2 point) const {
+  for (auto piece = pieces_.rbegin(); piece != pieces_.rend(); ++piece) {
+    if (piece->is_solid() && piece->area.contains(point)) return &*piece;
+  }
+  return nullptr;
+}
+
+bool Terrain::is_solid_at(Vec2 point) const { return !room_.contains(point) || solid_at(point) != nullptr; }
 
 Scenery Terrain::strip(SpriteId sprite, const Box& edge, Side side) const {
   const Vec2 anchor = is_upright(side) ? Vec2{edge.left, 0} : Vec2{0, edge.top};
@@ -131,8 +173,9 @@ void Terrain::add_tops(const TerrainPiece& piece, std::vector<Scenery>& scenery)
         const Vec2 end = edge_of(top, side).top_left();
         const Vec2 beyond = end + outward(side);
         const Vec2 above = beyond + outward(Side::kTop);
+        const TerrainPiece* next = solid_at(beyond + outward(Side::kBottom));
         const bool runs_on =
-            is_solid_at(beyond + outward(Side::kBottom)) && !is_solid_at(above) && !is_shaded(above);
+            next != nullptr && next->theme == piece.theme && !is_solid_at(above) && !is_shaded(above);
         if (runs_on || !room_.contains(beyond)) continue;
         scenery.push_back(cap(piece.theme->corner, end, side));
       }
@@ -142,8 +185,18 @@ void Terrain::add_tops(const TerrainPiece& piece, std::vector<Scenery>& scenery)
 
 // Sort by sort, since each lies over the ones before it whichever piece they belong to.
 void Terrain::add_scenery(std::vector<Scenery>& scenery) const {
+  // A fill may have stones and the like scattered over it on a tile of another size, so that the two repeat
+  // together only far apart. Each piece's goes with its fill, so that a piece drawn later covers both.
+  const auto fill = [&](const TerrainPiece& piece) {
+    const SpriteId inside = skin_of(piece).fill;
+    std::vector<Scenery> layers = {filling(inside, piece.area, kTerrainDepth, {.blend = Blend::kOpaque})};
+    if (const SpriteId scatter = companion(catalogue_, inside, "_scatter")) {
+      layers.push_back(filling(scatter, piece.area, kTerrainDepth, {}));
+    }
+    return layers;
+  };
   const auto add_backdrop = [&](const TerrainPiece& piece) {
-    scenery.push_back(as_backdrop(filling(skin_of(piece).fill, piece.area, 0, {.blend = Blend::kOpaque})));
+    for (const Scenery& layer : fill(piece)) scenery.push_back(as_backdrop(layer));
     for (const Side side : {Side::kLeft, Side::kRight}) {
       for (const Box& open : open_edges(piece, side)) {
         for (const Box& edge : uncovered(open, side, backdrops_among(pieces_))) {
@@ -173,7 +226,7 @@ void Terrain::add_scenery(std::vector<Scenery>& scenery) const {
     }
   }
   for (const TerrainPiece* piece : solids) {
-    scenery.push_back(filling(skin_of(*piece).fill, piece->area, kTerrainDepth, {.blend = Blend::kOpaque}));
+    for (const Scenery& layer : fill(*piece)) scenery.push_back(layer);
   }
   for (const Side side : {Side::kLeft, Side::kRight}) {
     for (const TerrainPiece* piece : solids) {
@@ -184,7 +237,47 @@ void Terrain::add_scenery(std::vector<Scenery>& scenery) const {
   for (const TerrainPiece* piece : solids) {
     for (const Box& bottom : open_edges(*piece, Side::kBottom)) add_bottom(*piece->theme, bottom);
   }
+  add_seams(solids, scenery);
   for (const TerrainPiece* piece : solids) add_tops(*piece, scenery);
+}
+
+// Where two themes meet, one ends over the other instead of being cut off: the upper one's underside runs
+// along a seam that lies flat, and an upright one gets the face of the ground on its left. A climbable wall
+// keeps its faces for where she can climb, so against one the ground on the right shows its face instead.
+void Terrain::add_seams(const std::vector<const TerrainPiece*>& solids, std::vector<Scenery>& scenery) const {
+  using enum Side;
+  struct Drawn {
+    const Theme* theme;
+    Side side;
+    Box edge;
+    bool operator==(const Drawn&) const = default;
+  };
+  std::vector<Drawn> drawn;
+  const auto add = [&](const Drawn& seam) {
+    if (ranges::find(drawn, seam) != drawn.end()) return;
+    drawn.push_back(seam);
+    if (seam.side == kBottom) {
+      scenery.push_back(strip(seam.theme->bottom, seam.edge, kBottom));
+    } else {
+      scenery.push_back(strip(seam.theme->ground.side, seam.edge, seam.side));
+    }
+  };
+  for (const TerrainPiece* piece : solids) {
+    for (const Side side : {kLeft, kRight, kTop, kBottom}) {
+      for (const Seam& seam : seams(*piece, side)) {
+        const bool is_first = side == kRight || side == kBottom;  // the upper or the left of the two
+        const TerrainPiece& first = is_first ? *piece : *seam.across;
+        const TerrainPiece& second = is_first ? *seam.across : *piece;
+        if (!is_upright(side)) {
+          add({first.theme, kBottom, seam.edge});
+        } else if (first.sort != TerrainPiece::Sort::kWall) {
+          add({first.theme, kRight, seam.edge});
+        } else if (second.sort != TerrainPiece::Sort::kWall) {
+          add({second.theme, kLeft, seam.edge});
+        }
+      }
+    }
+  }
 }
 
 }  // namespace thistlewick

@@ -28,14 +28,24 @@ class Terrain {
   // thickness.
   std::vector<Box> open_edges(const TerrainPiece& piece, Side side) const;
 
+  // Where one side of a piece lies against the solid terrain of another theme, and against none of its own:
+  // the stretches, each with the piece across it.
+  struct Seam {
+    Box edge;
+    const TerrainPiece* across;
+  };
+  std::vector<Seam> seams(const TerrainPiece& piece, Side side) const;
+
   void add_scenery(std::vector<Scenery>& scenery) const;
 
  private:
   bool is_solid_at(Vec2 point) const;
+  const TerrainPiece* solid_at(Vec2 point) const;
   Scenery strip(SpriteId sprite, const Box& edge, Side side) const;
   Scenery cap(SpriteId sprite, Vec2 at, Side side) const;
   void add_ledge(const TerrainPiece& piece, std::vector<Scenery>& scenery) const;
   void add_tops(const TerrainPiece& piece, std::vector<Scenery>& scenery) const;
+  void add_seams(const std::vector<const TerrainPiece*>& solids, std::vector<Scenery>& scenery) const;
 
   const Catalogue& catalogue_;
   Box room_;

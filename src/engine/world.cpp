@@ -150,14 +150,6 @@ void World::move_into_contact(Instance& self, double direction, int most, KindId
   for (int moved = 0; moved < most && touching(self, family, step) == nullptr; ++moved) self.move_by(step);
 }
 
-void land_on(Instance& body, const Instance& ground) {
-  constexpr double kHighestStep = 12;
-  const double sunk = body.bbox().bottom - ground.bbox().top;
-  const double fallen = body.y() - body.previous_position().y;
-  body.move_by({0, approx::at_most(sunk - fallen, kHighestStep) ? -sunk : -fallen});
-  body.vspeed = 0;
-}
-
 void World::start_path(Instance& instance, PathId path, double speed, PathEnd at_end, PathPlace place) const {
   const Path& course = this->path(path);
   instance.path = {.path = path, .at_end = at_end, .speed = speed, .progress = speed < 0 ? 1.0 : 0.0};

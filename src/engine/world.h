@@ -238,8 +238,4 @@ inline Handler becomes(KindId next) {
   return [next](World& world, Instance& self) { world.change_kind(self, next); };
 }
 
-// Puts a body that has just run into the ground back on top of it, and ends its fall. One that came from the
-// side or from below only stays at the height that it had.
-void land_on(Instance& body, const Instance& ground);
-
 }  // namespace thistlewick

@@ -1,6 +1,8 @@
 // Things that stand about to be shot to pieces. None of them hurts her, blocks her way or holds anything.
 
+#include "core/core_names.h"
 #include "core/markers.h"
+#include "core/sound_priorities.h"
 #include "environment/traps.h"
 
 namespace thistlewick {

@@ -1,5 +1,6 @@
 // The boxes that she breaks from below, and the wall that only great beasts break.
 
+#include "core/find_witch.h"
 #include "environment/carry_step.h"
 #include "environment/environment.h"
 #include "environment/traps.h"

@@ -1,9 +1,13 @@
 #include "environment/carry_step.h"
 
+#include "core/core_names.h"
+#include "core/find_witch.h"
+#include "core/witch.h"
+
 namespace thistlewick {
 namespace {
 
-// Nothing is crushed: only a rider on top is spared from being moved into a solid.
+// Only a rider on top is spared from being moved into a solid. Whoever ends inside one is seen to afterwards.
 void carry_vertically(World& world, const Instance& self, Instance& rider, Vec2 step) {
   if (rider.overlaps(self, kDownward) &&
       !PlaceMeetingException(world, rider, rider.position() + step, core_names(world).solid, self)) {
@@ -23,6 +27,17 @@ void carry_sideways(World& world, const Instance& self, Instance& rider, Vec2 st
   if (fields.platformTarget == self.handle() && no_solid_ahead(world, rider, step)) rider.move_by(step);
 }
 
+// Nobody is left inside terrain or a mover: whoever the mover has just moved, or moved into, is squeezed out
+// to the nearest free place, or crushed where there is none.
+void free_or_crush(World& world, const Instance& self, Instance& rider) {
+  if (!rider.bbox().grown(1).overlaps(self.bbox()) || squeeze_out(world, rider)) return;
+  if (rider.is_a(core_names(world).witch)) {
+    kill_witch(world, rider);
+  } else {
+    world.destroy(rider);
+  }
+}
+
 // The pixels left over after a refusal are lost.
 template <class Carry>
 void run_pass(World& world, Instance& self, const Pass& pass, Vec2 axis, int pixels, double& speed,
@@ -36,6 +51,7 @@ void run_pass(World& world, Instance& self, const Pass& pass, Vec2 axis, int pix
     }
     world.for_each(core_names(world).entity, [&](Instance& rider) { carry(rider, step); });
     self.move_by(step);
+    world.for_each(core_names(world).entity, [&](Instance& rider) { free_or_crush(world, self, rider); });
   }
 }
 

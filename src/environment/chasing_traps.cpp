@@ -1,6 +1,8 @@
 // Traps that lie still until the witch reaches them and then come after her: the three balls and the demon
 // book.
 
+#include "core/core_names.h"
+#include "core/find_witch.h"
 #include "core/game_state.h"
 #include "core/markers.h"
 #include "core/trail.h"

@@ -1,5 +1,6 @@
 // Ground that gives way once she has stood on it.
 
+#include "core/find_witch.h"
 #include "core/markers.h"
 #include "environment/carry_step.h"
 #include "environment/environment.h"
@@ -122,7 +123,8 @@ void define_ice_block(CatalogueBuilder& builder) {
 
   stage("iceblock1_o", "iceblock1_s")
       .on_step([crack = becomes(builder.kind("iceblock1_o2"))](World& world, Instance& self) {
-        if (witch_touches_top(world, self)) crack(world, self);
+        const bool ontop = witch_touches_top(world, self);
+        if (ontop) crack(world, self);
       });
   cracking_stage("iceblock1_o2", "iceblock1_cracked_s", becomes(builder.kind("iceblock2_o")));
   cracking_stage("iceblock2_o", "iceblock2_s", becomes(builder.kind("iceblock3_o")));

@@ -1,5 +1,7 @@
 // Stones, icicles, meteors and bombs that hang until the witch comes by, and what they leave behind.
 
+#include "core/core_names.h"
+#include "core/find_witch.h"
 #include "core/markers.h"
 #include "core/witch.h"
 #include "environment/traps.h"

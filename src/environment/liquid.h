@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/core.h"
+#include "engine/catalogue_builder.h"
+#include "engine/world.h"
 
 // A body of liquid (objLiquid) is a rectangle whose top edge is a chain of springs. It moves its own surface;
 // its owner draws it. Heights are room coordinates, and a positive force pushes the surface down.

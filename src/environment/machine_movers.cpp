@@ -11,12 +11,15 @@ namespace {
 constexpr Vec2 kFlattened = {1.34, 0.67};
 constexpr Vec2 kNarrowed = {0.67, 1.34};
 constexpr double kRailRelaxing = 0.1;
-constexpr double kSwitchSpeed = 1;
 constexpr double kBounceRelaxing = 0.033;
-constexpr double kBounceFallSpeed = 8;
 constexpr double kBounceDamping = 0.75;
 constexpr double kCircleRadius = 20;
-constexpr double kCircleSpeed = 2;
+
+// Speeds in pixels per frame: spd, of a switch mover while she rides it and of the circle mover along its
+// loop; fallSpd, what her landing gives the bounce mover's fall.
+constexpr struct { double spd; } kSwitchMover = {.spd = 1};
+constexpr struct { double fallSpd; } kBounceMover = {.fallSpd = 8};
+constexpr struct { double spd; } kCircleMover = {.spd = 2};
 
 struct Names : NameList {
   KindId rail = kind("oParRail");
@@ -91,7 +94,7 @@ void make_switch_mover(KindBuilder kind, double PixelMotion::*speed) {
       .on_begin_step([speed](World& world, Instance& self) {
         if (feel_landing(world, self)) self.frame = 1 - self.frame;
         const int way = self.whole_frame() == 0 ? -1 : 1;
-        mover(self).*speed = machine(self).playerAbove ? way * kSwitchSpeed : 0;
+        mover(self).*speed = machine(self).playerAbove ? way * kSwitchMover.spd : 0;
       });
 }
 
@@ -118,15 +121,15 @@ void define_bounce_mover(CatalogueBuilder& builder) {
       .on_create(
           [](World& world, Instance& self) { machine(self).playerAbove = witch_touches_top(world, self); })
       .on_begin_step([](World& world, Instance& self) {
-        if (feel_landing(world, self)) mover(self).vy = kBounceFallSpeed;
+        if (feel_landing(world, self)) mover(self).vy = kBounceMover.fallSpd;
       });
 }
 
 void steer_round(World& /*world*/, Instance& self) {
-  constexpr double kPullToCentre = kCircleSpeed * kCircleSpeed / kCircleRadius;
+  constexpr double kPullToCentre = kCircleMover.spd * kCircleMover.spd / kCircleRadius;
   double& course = machine(self).heading;
-  course = direction_of(heading(course) * kCircleSpeed + heading(course + kUp) * kPullToCentre);
-  const Vec2 velocity = heading(course) * kCircleSpeed;
+  course = direction_of(heading(course) * kCircleMover.spd + heading(course + kUp) * kPullToCentre);
+  const Vec2 velocity = heading(course) * kCircleMover.spd;
   mover(self).vx = velocity.x;
   mover(self).vy = velocity.y;
 }

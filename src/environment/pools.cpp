@@ -2,6 +2,7 @@
 
 #include "environment/pools.h"
 
+#include "core/find_witch.h"
 #include "core/game_state.h"
 #include "core/witch.h"
 #include "engine/ranges.h"

@@ -19,7 +19,7 @@ void liquid_splash_update(World& world, Instance& self) {
   bool has_dried = true;
   for (SplashFields::Drop& drop : splash.splasharray) {
     drop.at += drop.velocity;
-    drop.velocity.y += splash.style.gravity;
+    drop.velocity.y += splash.style.splashdropgravity;
     drop.radius = std::max(drop.radius - kShrinking, 0.0);
     has_dried = has_dried && approx::equal(drop.radius, 0);
   }
@@ -37,18 +37,18 @@ void liquid_splash_draw(World& world, Instance& self, Canvas& canvas) {
 
 }  // namespace
 
-Instance& liquid_splash_create(World& world, const Instance& body, Vec2 at, double force,
+Instance& liquid_splash_create(World& world, const Instance& body, Vec2 at, double splashforce,
                                const SplashStyle& style) {
   Random& random = world.looks_random;
   Instance& self = world.create(world.names<Names>().splash, at);
   auto& splash = self.fields<SplashFields>();
   splash = {.splashliquid = body.handle(), .style = style};
-  for (int i = 0; i < style.drops; ++i) {
-    const double aside = random.real(-style.spread, style.spread);
+  for (int i = 0; i < style.splashdrops; ++i) {
+    const double aside = random.real(-style.splashdropspread, style.splashdropspread);
     splash.splasharray.push_back(
         {.at = {at.x + aside, at.y},
-         .velocity = {aside, force + random.real(-kScatter, kScatter)},
-         .radius = std::max((style.size + random.real(-kScatter, kScatter)) / 2, kSmallestRadius)});
+         .velocity = {aside, splashforce + random.real(-kScatter, kScatter)},
+         .radius = std::max((style.splashdropsize + random.real(-kScatter, kScatter)) / 2, kSmallestRadius)});
   }
   return self;
 }

@@ -5,18 +5,21 @@
 namespace thistlewick {
 
 struct SplashStyle {
-  int drops = 0;
-  double size = 0;    // their mean diameter
-  double spread = 0;  // how far to either side they start, which is also how fast they fly that way
-  double gravity = 0.5;
-  Paint paint;
+  int splashdrops = 0;
+  double splashdropsize = 0;    // their mean diameter
+  double splashdropspread = 0;  // how far to either side they start, which is also how fast they fly that way
+  double splashdropgravity = 0.5;
+  Paint paint;  // the drops' colour, alpha and blend
 };
 
-inline constexpr SplashStyle kWaterSplash = {.drops = 24, .size = 8, .spread = 4, .paint = {kWhite, 0.5}};
+inline constexpr SplashStyle kWaterSplash = {
+    .splashdrops = 24, .splashdropsize = 8, .splashdropspread = 4, .paint = {kWhite, 0.5}};
 inline constexpr SplashStyle kLavaSplash = {
-    .drops = 3, .size = 16, .spread = 1, .paint = {kYellow, 1, Blend::kAdd}};
-inline constexpr SplashStyle kSandSplash = {
-    .drops = 3, .size = 16, .spread = 1, .paint = {Colour::rgb(64, 64, 64), 1, Blend::kAdd}};
+    .splashdrops = 3, .splashdropsize = 16, .splashdropspread = 1, .paint = {kYellow, 1, Blend::kAdd}};
+inline constexpr SplashStyle kSandSplash = {.splashdrops = 3,
+                                            .splashdropsize = 16,
+                                            .splashdropspread = 1,
+                                            .paint = {Colour::rgb(64, 64, 64), 1, Blend::kAdd}};
 
 struct SplashFields {
   struct Drop {
@@ -30,8 +33,8 @@ struct SplashFields {
   std::vector<Drop> splasharray;
 };
 
-// A negative force throws the drops upward.
-Instance& liquid_splash_create(World& world, const Instance& body, Vec2 at, double force,
+// The drops' mean vertical speed is the splashforce: a negative one throws them upward.
+Instance& liquid_splash_create(World& world, const Instance& body, Vec2 at, double splashforce,
                                const SplashStyle& style);
 
 // The splash of something that goes through the surface at x with this vertical speed, either way.

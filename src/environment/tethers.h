@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/core.h"
+#include "engine/catalogue_builder.h"
+#include "engine/world.h"
 
 // A spider and its thread, a muzzle and its shooter, or a hazard and what carries it, are tied only by being
 // close: each looks for the member of the other's family whose origin is nearest, and minds the gap between

@@ -16,6 +16,7 @@ constexpr double kRewardTries = 1;
 
 struct Names : NameList {
   KindId dialog = kind("optin_pop_o");
+  KindId video = kind("rewarded_video_o");
 };
 
 Adverts::Consent consent(World& world) { return {game_state(world).GDPR, game_state(world).COPPA}; }
@@ -40,7 +41,7 @@ void define_consent_dialog(CatalogueBuilder& builder) {
   define_overlay(builder, "optin_pop_o",
                  {.on_open = hush_and_pause,
                   .pictures = {{"optin_s", {256, 64}}},
-                  .buttons = {{key::numpad(1), Box::sized(448, 528, 224, 48), nullptr, open_policy},
+                  .buttons = {{key::numpad(1), Box::sized(448, 488, 224, 88), nullptr, open_policy},
                               {key::numpad(2), Box::sized(448, 592, 128, 112), nullptr, answer_with(1)},
                               {key::numpad(3), Box::sized(704, 592, 144, 112), nullptr, answer_with(0)}}});
 }
@@ -91,8 +92,17 @@ void offer_rewarded_video(World& world, Instance& /*button*/) {
     return;
   }
   adverts.show_rewarded_video();
-  game_state(world).gold += kRewardGold;
-  game_state(world).trys += kRewardTries;
+  world.create(world.names<Names>().video);
+}
+
+// The room waits under the video, which pays only if it is watched to its end.
+void watch_rewarded_video(World& world, Instance& self) {
+  Adverts& adverts = *world.services.adverts;
+  if (adverts.take_reward()) {
+    game_state(world).gold += kRewardGold;
+    game_state(world).trys += kRewardTries;
+  }
+  if (!adverts.is_rewarded_video_showing()) resume_room(world, self);
 }
 
 }  // namespace
@@ -118,6 +128,7 @@ void define_consent_and_adverts(CatalogueBuilder& builder) {
     world.services.adverts->show_banner(game_state(world).BANNER_ID, consent(world));
   });
   builder.define("DorvsrewardCtrl").sprite("menu_reward").on_tap(offer_rewarded_video);
+  define_snapshot_overlay(builder, "rewarded_video_o", {}).on_step(watch_rewarded_video);
 }
 
 }  // namespace thistlewick

@@ -1,5 +1,7 @@
+#include "core/core_names.h"
 #include "core/game_state.h"
 #include "core/menu_rooms.h"
+#include "core/sound_priorities.h"
 #include "core/transition.h"
 #include "core/witch.h"
 #include "flow/flow.h"

@@ -2,6 +2,7 @@
 
 #include "flow/hints.h"
 
+#include "core/find_witch.h"
 #include "core/markers.h"
 #include "core/message_pages.h"
 

@@ -1,6 +1,8 @@
 // Glim, who seeks out the witch, tells her what is afoot and flies on ahead.
 
+#include "core/find_witch.h"
 #include "core/message_pages.h"
+#include "core/sound_priorities.h"
 #include "core/trail.h"
 #include "flow/flow.h"
 

@@ -1,7 +1,11 @@
 // The breakable buttons of the episode select and the world maps.
 
+#include "flow/map_buttons.h"
+
+#include "core/core_names.h"
 #include "core/game_state.h"
 #include "core/menu_rooms.h"
+#include "core/sound_priorities.h"
 #include "core/targets.h"
 #include "flow/flow.h"
 #include "flow/level_table.h"
@@ -13,13 +17,6 @@ namespace {
 constexpr int kOpenAlarm = 1;
 constexpr int kFramesToOpen = 30;
 constexpr Toughness kToughness = {.hp = 2, .fewest_chunks = 84, .most_chunks = 150, .shake = 2};
-
-struct MapButton {
-  const char* name;
-  const char* sprite;
-  std::optional<int> room;
-  std::optional<double> gate;  // the gold that opens it, which is also painted on its locked look
-};
 
 constexpr MapButton kButtons[] = {
     {.name = "Epsiode1_o", .sprite = "episode_1", .room = rooms::level_select},
@@ -56,6 +53,8 @@ KindBuilder define_map_button(CatalogueBuilder& builder, const MapButton& button
 }
 
 }  // namespace
+
+std::span<const MapButton> map_buttons() { return kButtons; }
 
 void define_map_buttons(CatalogueBuilder& builder) {
   for (const MapButton& button : kButtons) {

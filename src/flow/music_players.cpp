@@ -1,4 +1,5 @@
 #include "core/game_state.h"
+#include "core/sound_priorities.h"
 #include "flow/flow.h"
 
 namespace thistlewick {

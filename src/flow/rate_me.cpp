@@ -1,7 +1,9 @@
+#include "core/core_names.h"
 #include "core/game_state.h"
 #include "core/menu_rooms.h"
 #include "core/overlay.h"
 #include "core/save_file.h"
+#include "core/sound_priorities.h"
 #include "core/transition.h"
 #include "flow/flow.h"
 #include "flow/navigation.h"
@@ -14,7 +16,8 @@ constexpr int kRateKey = key::numpad(8);
 constexpr int kLaterKey = key::numpad(9);
 constexpr int kNeverKey = key::numpad(0);
 
-constexpr Box button_at(double y) { return Box::sized(512, y, 263, 75); }
+// A thumb's height: each button reaches a little above and below the line it stands on.
+constexpr Box button_at(double y) { return Box::sized(512, y - 6, 263, 88); }
 
 void remember_answer(World& world) {
   game_state(world).rateme = 1;

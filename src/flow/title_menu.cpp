@@ -1,5 +1,6 @@
 #include "core/game_state.h"
 #include "core/menu_rooms.h"
+#include "core/sound_priorities.h"
 #include "core/transition.h"
 #include "flow/flow.h"
 #include "flow/navigation.h"

@@ -1,5 +1,6 @@
 // Those who do her no harm: the king and Tavlo, who stop for a talk, the cheering crowd and the butterflies.
 
+#include "core/core_names.h"
 #include "core/markers.h"
 #include "core/message_pages.h"
 #include "enemies/enemy_rules.h"

@@ -1,10 +1,11 @@
 // What an exit door opens: the level-complete overlay, with its return and next buttons.
 
+#include "core/core_names.h"
 #include "core/game_state.h"
 #include "core/menu_rooms.h"
 #include "core/overlay.h"
 #include "core/save_file.h"
-#include "core/transition.h"
+#include "core/sound_priorities.h"
 #include "flow/flow.h"
 #include "flow/level_table.h"
 
@@ -64,12 +65,10 @@ void celebrate(World& world, const Instance& self, const WinOverlay& overlay) {
 
 // While the wipe that opened the room still runs, the overlay stays and can be answered again.
 Handler leave_by(Answer answer) {
-  return [answer](World& world, Instance& self) {
-    if (!room_goto_transition(world, answer.room)) return;
-    answer.change_music(world);
+  return leave_by_overlay(answer.room, [change_music = answer.change_music](World& world) {
+    change_music(world);
     game_state(world).clear_checkpoint();
-    world.destroy(self);
-  };
+  });
 }
 
 void define_win_overlay(CatalogueBuilder& builder, const Name& name, const WinOverlay& overlay) {

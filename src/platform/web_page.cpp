@@ -15,9 +15,12 @@ namespace {
 
 using Clock = FramePacer::Clock;
 
-// A display refreshes at 60 times a second or more, more often than the game plays; a frame is played on the
-// first refresh at which it is due. Refreshes do not come exactly on time, so one that is nearly due counts.
+// A display refreshes 60 times a second or more, more often than the game plays, and a frame is played on
+// the first refresh at which it is due. Refreshes do not come exactly on time, so one that is nearly due
+// counts. A frame that is late, after a slow refresh or on a display that refreshes less often, is made up
+// for by a second one at the same refresh; the pacer lets any more lost time go.
 constexpr Clock::duration kEarlyEnough = std::chrono::milliseconds(2);
+constexpr int kMostFramesPerRefresh = 2;
 
 struct BrowserLoop {
   PlayFrame play;
@@ -30,14 +33,16 @@ struct BrowserLoop {
 void on_refresh(void* loop_pointer) {
   BrowserLoop& loop = *static_cast<BrowserLoop*>(loop_pointer);
   if (EM_ASM_INT(return Module.mayPlay() ? 1 : 0) == 0) return;
-  if (Clock::now() + kEarlyEnough < loop.due) return;
-  const std::optional<int> frame_rate = loop.play();
-  if (!frame_rate) {
-    emscripten_cancel_main_loop();
-    EM_ASM(Module.gameOver());
-    return;
+  for (int played = 0; played < kMostFramesPerRefresh && Clock::now() + kEarlyEnough >= loop.due; ++played) {
+    const std::optional<int> frame_rate = loop.play();
+    if (!frame_rate) {
+      emscripten_cancel_main_loop();
+      EM_ASM(Module.gameOver());
+      return;
+    }
+    loop.due = loop.pacer.next_frame_due(Clock::now(), *frame_rate);
+    EM_ASM(++Module.framesPlayed);
   }
-  loop.due = loop.pacer.next_frame_due(Clock::now(), *frame_rate);
 }
 
 void push_key(Uint32 type, SDL_Keycode code) {

@@ -1,6 +1,7 @@
 #include "app/menu_focus.h"
 
 #include "core/menu_rooms.h"
+#include "flow/flow.h"
 #include "rig.h"
 
 namespace thistlewick {
@@ -74,7 +75,7 @@ TEST_F(MenuFocusTest, FranticKeysAsSheDiesAnswerNothingButACalmPressRetries) {
   EXPECT_FALSE(rig.has("oPause"));
 }
 
-TEST_F(MenuFocusTest, APointerHidesTheHighlightAndTheNextKeyOnlyShowsIt) {
+TEST_F(MenuFocusTest, APointerHidesTheHighlightAndTheNextChoiceOnlyShowsIt) {
   press(key::kEnter);
   wait();
   const std::optional<Box> before = focus.highlight();
@@ -108,6 +109,19 @@ TEST_F(MenuFocusTest, EnterAgainAndAgainLeadsFromTheTitleToPlayAndNothingElse) {
     ASSERT_FALSE(rig.world.has_ended());
   }
   EXPECT_EQ(rig.world.room().number, rooms::epsiodesel);
+}
+
+// As after the consent dialog was answered with the mouse.
+TEST_F(MenuFocusTest, EvenAfterAClickTheFirstArrowMovesTheHighlight) {
+  rig.world.go_to_room(rooms::intro);
+  frame();
+  for (int frames = 0; frames < 1000 && is_play_button_flying_in(rig.world); ++frames) frame();
+  frame({{Type::kTouchDown, 0, {5, 5}}, {Type::kTouchUp, 0, {5, 5}}});
+  wait();
+  press(key::kDown);
+  ASSERT_FALSE(rig.world.has_ended());
+  press(key::kEnter);
+  EXPECT_TRUE(rig.world.has_ended());
 }
 
 TEST_F(MenuFocusTest, ALevelSelectOffersItsFirstLevelAndNotItsBoss) {

@@ -89,6 +89,7 @@ TEST(Spellbook, ItFreezesTheLevelAndOffersOnlyOpenSpells) {
   EXPECT_FALSE(rig.has("oPlayer"));
   rig.press(key::numpad(2));
   EXPECT_EQ(rig.drawings_of("spell2_s").at(0).look.alpha, 0.5);
+  EXPECT_EQ(rig.drawings_of("spell_lock_s").size(), 4U);  // the first spell and the open one have none
   rig.tap({800, 170});
   EXPECT_EQ(rig.state().numshoot, 3);
   EXPECT_TRUE(rig.has("oPlayer"));
@@ -97,6 +98,12 @@ TEST(Spellbook, ItFreezesTheLevelAndOffersOnlyOpenSpells) {
   rig.press('P');
   EXPECT_TRUE(rig.has("oPlayer"));
   EXPECT_EQ(rig.state().numshoot, 3);
+}
+
+TEST(Spellbook, ThePauseButtonIsAThumbWide) {
+  Rig rig = level();
+  rig.tap({1253, 110});
+  EXPECT_TRUE(rig.has("oPause"));
 }
 
 TEST(Spellbook, LeavingSavesKeepsTheCheckpointAndHoldsTheLevelUnderTheWipe) {

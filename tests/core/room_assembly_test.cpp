@@ -56,6 +56,47 @@ TEST(Rooms, TerrainHasNoEdgeWherePiecesMeet) {
   EXPECT_EQ(sides_of(left + "<object type='ground' x='300' y='400' width='200' height='368'/>"), 3);
 }
 
+TEST(Rooms, WhereTwoThemesMeetOneEndsOverTheOther) {
+  const auto piece = [](const char* sort, int x, int y, int width, int height, const char* theme = nullptr) {
+    std::string text = "<object type='" + std::string(sort) + "' x='" + std::to_string(x) + "' y='" +
+                       std::to_string(y) + "' width='" + std::to_string(width) + "' height='" +
+                       std::to_string(height) + "'";
+    if (theme == nullptr) return text + "/>";
+    return text + "><properties><property name='theme' value='" + theme + "'/></properties></object>";
+  };
+  // Where each of these sprites lies, by its left edge or its top.
+  const auto edges = [](const std::string& objects, const char* sprite, bool upright) {
+    std::vector<double> found;
+    for (const Scenery& scenery : room_of(objects).scenery) {
+      if (game_catalogue()->sprite(scenery.sprite).name == sprite) {
+        found.push_back(upright ? scenery.at.x : scenery.at.y);
+      }
+    }
+    std::ranges::sort(found);
+    return found;
+  };
+  using testing::ElementsAre;
+  const std::string meadow = piece("ground", 100, 500, 200, 268);
+  const std::string castle = piece("ground", 300, 500, 200, 268, "castle");
+  EXPECT_THAT(edges(meadow + castle, "meadow_side", true), ElementsAre(100, 300)) << "the left one's face";
+  EXPECT_THAT(edges(meadow + castle, "castle_side", true), ElementsAre(500));
+  const std::string wall = piece("wall", 100, 500, 200, 268);
+  EXPECT_THAT(edges(wall + castle, "castle_side", true), ElementsAre(300, 500)) << "a wall keeps its faces";
+  EXPECT_THAT(edges(wall + castle, "meadow_wall_side", true), ElementsAre(100));
+
+  const std::string above = piece("ground", 100, 300, 200, 200, "castle");
+  EXPECT_THAT(edges(meadow + above, "castle_bottom", false), ElementsAre(500)) << "the upper one's underside";
+
+  const std::string field = piece("ground", 0, 500, 1000, 268);
+  const std::string vault = piece("ground", 200, 600, 200, 100, "castle");
+  EXPECT_THAT(edges(field + vault, "meadow_bottom", false), ElementsAre(600));
+  EXPECT_THAT(edges(field + vault, "castle_bottom", false), ElementsAre(700));
+  EXPECT_THAT(edges(field + vault, "meadow_side", true), ElementsAre(200, 1000));
+  EXPECT_THAT(edges(field + vault, "castle_side", true), ElementsAre(400));
+  EXPECT_THAT(edges(vault + field, "castle_side", true), ElementsAre())
+      << "drawn first, it lies under the field";
+}
+
 TEST(Rooms, ATunnelHasABareFloorAndAnEdgeOnlyAtItsMouths) {
   const Room room = room_of(
       "<object type='ground' x='0' y='500' width='1000' height='268'/>"

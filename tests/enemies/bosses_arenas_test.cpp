@@ -106,6 +106,15 @@ std::vector<Vec2> floors_in(const Arena& arena) {
   return Range(Rig(arena.room).world, arena.way_in).places_in(arena.fought_in, true);
 }
 
+// A mover that meets her where she was put would crush her, so she is put nowhere near one.
+bool is_clear_of_movers(Rig& rig, Vec2 place) {
+  constexpr double kMoversReach = 128;
+  const Box her = rig.witch().bbox().moved(place - rig.witch().position()).grown(kMoversReach);
+  return std::ranges::none_of(rig.all("oParSolid"), [&](const Instance* solid) {
+    return solid->find_fields<PixelMotion>() != nullptr && solid->bbox().overlaps(her);
+  });
+}
+
 // Unhurt, she turns up here and there near the boss and casts at it, until it has fallen or her patience
 // ends.
 void hound_boss(Rig& rig, const Arena& arena, const std::vector<Vec2>& places, Random& random) {
@@ -115,8 +124,10 @@ void hound_boss(Rig& rig, const Arena& arena, const std::vector<Vec2>& places, R
   for (int casts = 0; casts < kMostCasts && rig.has("boss_o"); ++casts) {
     const Vec2 boss = rig.first("boss_o").position();
     Vec2 place = places.back();
-    for (int tries = 0; tries < 50 && distance(place, boss) > kNear; ++tries)
+    for (int tries = 0; tries < 50 && (distance(place, boss) > kNear || !is_clear_of_movers(rig, place));
+         ++tries)
       place = places[random.next() % places.size()];
+    if (!is_clear_of_movers(rig, place)) place = rig.witch().position();
     put_witch(rig, place, boss.x < place.x ? -1 : 1);
     player(rig.witch()).invincible = true;
     rig.press(key::kSpace);

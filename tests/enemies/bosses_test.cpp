@@ -242,7 +242,7 @@ TEST(MountainBoss, HaltsForOneShotToTheLeftWhicheverWayHeFaces) {
     rig.world.destroy_all(rig.kind("MB_shoot_o"));
     const Vec2 halted_at = boss(rig).position();
     EXPECT_EQ(boss(rig).xscale(), 1);
-    rig.play(20);
+    EXPECT_EQ(rig.play_until([&] { return rig.has("MB_shoot_o"); }, 40), 20) << "frame 12 at 0.6";
     EXPECT_EQ(rig.first("MB_shoot_o").position(), (halted_at + Vec2{-209, 1.0 * height}));
     ASSERT_TRUE(comes(rig, "MB_walk_o"));
     EXPECT_EQ(rig.count("MB_shoot_o"), 1);

@@ -1,5 +1,7 @@
 // The habits of the shooters and throwers, and what becomes of the things that they let fly.
 
+#include <set>
+
 #include "core/targets.h"
 #include "rig.h"
 
@@ -19,7 +21,7 @@ void drop_onto(Rig& rig, const Instance& enemy) {
   rig.play();
 }
 
-TEST(Shooters, EachLetsFlyFromItsOwnPlaceAfterAWindUpThatCanBeRead) {
+TEST(Shooters, EachLetsFlyFromItsOwnPlace) {
   struct Case {
     const char* enemy;
     const char* shot;
@@ -36,7 +38,7 @@ TEST(Shooters, EachLetsFlyFromItsOwnPlaceAfterAWindUpThatCanBeRead) {
       SCOPED_TRACE(testing::Message() << c.enemy << " toward " << side);
       Rig rig = facing(c.enemy, kEnemyX + 300 * side);
       const Vec2 home = rig.first(c.enemy).position();
-      ASSERT_GE(rig.play_until([&] { return rig.has(c.shot); }), 18);
+      ASSERT_GE(rig.play_until([&] { return rig.has(c.shot); }), 0);
       const Handle shot = rig.first(c.shot).handle();
       const Vec2 start = rig.first(c.shot).start_position();
       EXPECT_EQ(start, (home + Vec2{c.from.x * side, c.from.y}));
@@ -48,6 +50,62 @@ TEST(Shooters, EachLetsFlyFromItsOwnPlaceAfterAWindUpThatCanBeRead) {
       EXPECT_NEAR(flown, c.range + c.speed / 2, c.speed / 2 + 1e-6) << "it flies on through her";
       EXPECT_EQ(rig.lives(), kFullLives - 1);
     }
+  }
+}
+
+// Counted from the frame in which it turns to attack: the frame of its attack on which the shot, the muzzle
+// or the throw leaves it, over the animation speed of that attack. Once each attack.
+TEST(ShootersAndThrowers, LetFlyOnTheFrameOfTheAttackThatTheyAreMadeFor) {
+  struct Case {
+    const char* enemy;
+    const char* attack;
+    const char* lets_fly;
+    int frames;
+    bool floats = false;
+  };
+  for (const Case& c : {Case{"totem_w_O", "totem_ata_o", "totem_Bshot_o", 3},                  // frame 3 at 1
+                        Case{"LWspitter1w_o", "LWspitter1a_o", "LWspitterbshoot_o", 9},        // 9 at 1
+                        Case{"mummy_walk_o", "mummy_ata_o", "mummyshot_o", 15},                // 12 at 0.8
+                        Case{"ghosty_fly_o", "ghosty_shoot_o", "ghosy_fires_o", 28, true},     // 14 at 0.5
+                        Case{"VKsolo1W_o", "VKsolo1A_o", "VKsolo1axe_o", 15},                  // 12 at 0.8
+                        Case{"caork1_walks_o", "caork1_ata_o", "caork1_axe_o", 13},            // 13 at 1
+                        Case{"ork1_walk_o", "ork1_atk_o", "ork1_axe_o", 15},                   // 12 at 0.8
+                        Case{"snowape_walk_o", "snowape_throw_o", "snowape_ball_o", 28},       // 14 at 0.5
+                        Case{"snowman_stand_o", "snowman_throws_o", "snowman_ball_o", 38}}) {  // 19 at 0.5
+    SCOPED_TRACE(c.enemy);
+    Rig rig = c.floats ? Rig{floor_piece(), {c.enemy, kEnemyX, 400}, witch_at(kEnemyX - 200)}
+                       : facing(c.enemy, kEnemyX - 300);
+    ASSERT_GE(rig.play_until([&] { return rig.has(c.attack); }, 10), 0);
+    EXPECT_EQ(rig.play_until([&] { return rig.has(c.lets_fly); }, 100), c.frames);
+    std::set<uint32_t> let_fly;
+    for (; rig.has(c.attack); rig.play()) {
+      for (const Instance* shot : rig.all(c.lets_fly)) let_fly.insert(shot->handle().id);
+    }
+    EXPECT_EQ(let_fly.size(), 1U);
+  }
+}
+
+// The same count for the others that act on a frame of their animation: the cannon fires on frame 12 at 0.4,
+// and a dying ghost puffs out its smoke on frame 14 at 1.
+TEST(ShootersAndThrowers, SoDoTheOthersThatActOnAFrame) {
+  struct Case {
+    std::vector<Thing> room;
+    const char* becomes;
+    const char* lets_fly;
+    int frames;
+    const char* spent = nullptr;  // left with its last hit point
+  };
+  for (const Case& c :
+       {Case{{floor_piece(), witch_at(1600), {"cannon_stand_o", 2000, kStandingY}},
+             "cannon_o",
+             "cannonball_o",
+             30},
+        Case{{{"ghost_fly_O", 500, 300}}, "ghost_dies_o", "ghost_smoke_o", 14, "ghost_fly_O"}}) {
+    SCOPED_TRACE(c.becomes);
+    Rig rig(c.room);
+    if (c.spent != nullptr) breakable(rig.first(c.spent)).hp = 1;
+    ASSERT_GE(rig.play_until([&] { return rig.has(c.becomes); }, 10), 0);
+    EXPECT_EQ(rig.play_until([&] { return rig.has(c.lets_fly); }, 100), c.frames);
   }
 }
 

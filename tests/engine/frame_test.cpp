@@ -152,28 +152,6 @@ TEST(Frame, AHeldLastFrameNeverFlickers) {
   EXPECT_THAT(shown, ElementsAre(0, 1, 2, 2, 2));
 }
 
-TEST(Frame, ABodyLandsOnTopWhateverItsSpeed) {
-  for (const Vec2 speed : {Vec2{0, 0}, Vec2{7, 3.3}, Vec2{-11, 29}, Vec2{2, 60}}) {
-    TinyGame game;
-    game.define("ground");
-    const KindId kind =
-        game.define("body")
-            .on_touch("ground", [](World&, Instance& self, Instance& ground) { land_on(self, ground); })
-            .id();
-    game.place("ground", {0, 500}, {128, 1});
-    World world = game.start();
-    Instance& body = world.create(kind, {2000, 100});
-    body.set_velocity(speed);
-    body.gravity = 0.4;
-    for (int frame = 0; frame < 100; ++frame) {
-      world.frame();
-      ASSERT_LE(body.bbox().bottom, 500 + 1e-9);
-    }
-    EXPECT_NEAR(body.bbox().bottom, 500, 1e-9);
-    EXPECT_EQ(body.x(), 2000 + 100 * speed.x);
-  }
-}
-
 TEST(Frame, PathsEndAsTheyAreTold) {
   struct Case {
     PathEnd end;

@@ -88,10 +88,54 @@ TEST(Movers, PixelsLostAtASolidAreNeverMadeUp) {
   EXPECT_EQ(rig.first("oPathMover2").x(), 900);
 }
 
-TEST(Movers, ItPushesHerAheadEvenIntoAWall) {
-  Rig rig = {floor_piece(), witch_at(340), {"oPathMover2", 100, 580}, {"ground", 400, 500, 64, 70}};
+TEST(Movers, ItPushesHerAheadAsFarAsItGoes) {
+  Rig rig = {floor_piece(), witch_at(340), {"oPathMover2", 100, 580}};
   rig.play(40);
   EXPECT_EQ(rig.witch().bbox().left, 100 + 192 + 160);
+  EXPECT_EQ(rig.witch().bbox().bottom, kFloorY);
+}
+
+// Pressed into terrain, she is squeezed out to the nearest free place a few pixels away, or crushed where
+// there is none. Each room has the long floor.
+TEST(Movers, AMoverNeverLeavesHerInsideTerrainButSqueezesHerOutOrCrushesHer) {
+  struct Case {
+    const char* what;
+    Thing platform;
+    double witch_x;
+    double witch_y;
+    std::optional<Thing> terrain;
+    std::optional<double> freed_left;  // where she is left, beside it; else crushed
+    double crushed_x = 0;              // where her figure falls from
+  };
+  const Thing wall = {"ground", 500, 300, 64, 340};
+  const Thing kerb = {"ground", 500, kFloorY - 12, 64, 12};
+  const Thing ceiling = {"ground", 0, 300, 400, 32};
+  const Thing pusher = {"OpathSR", 100, 580};
+  const Thing lift = {"opathmovUR", 100, 600};
+  const Thing press = {"plat_UP", 100, 400};
+  for (const Case& row : {
+           Case{"pushed into a wall", pusher, 340, kStandingY, wall, {}, 481},
+           Case{"pushed over a kerb", pusher, 340, kStandingY, kerb, 100 + 640 + 192},
+           Case{"lifted into a ceiling", lift, 196, 552, ceiling, {}, 196},
+           Case{"lifted with a foot over the edge", lift, 302, 552, ceiling, 292},
+           Case{"pressed into the floor", press, 196, kStandingY, {}, {}, 196},
+           Case{"pressed with a foot outside", press, 302, kStandingY, {}, 292},
+       }) {
+    SCOPED_TRACE(row.what);
+    std::vector<Thing> things = {floor_piece(), row.platform, witch_at(row.witch_x, row.witch_y)};
+    if (row.terrain) things.push_back(*row.terrain);
+    Rig rig(things);
+    rig.play(160);  // the push to the end of its way
+    if (row.freed_left) {
+      ASSERT_TRUE(rig.has("oPlayer"));
+      EXPECT_EQ(rig.witch().bbox().left, *row.freed_left);
+      EXPECT_EQ(rig.witch().bbox().bottom, kFloorY);
+    } else {
+      EXPECT_FALSE(rig.has("oPlayer"));
+      EXPECT_EQ(rig.count("oPlayer_dies_o"), 1);
+      for (const Instance* figure : rig.all("oPlayer_dies_o")) EXPECT_EQ(figure->x(), row.crushed_x);
+    }
+  }
 }
 
 TEST(Movers, OnlyMoversThatDragTakeAClingingWitchAlong) {
@@ -118,7 +162,7 @@ TEST(Movers, ASolidBesideOrUnderHerTakesHerOffTheMover) {
 
 TEST(Movers, ItsUndersidePushesHerDownAndPullsHerUp) {
   for (const auto& [name, moved] : {std::pair{"plat_UP", 4}, {"opathmovUR", -4}}) {
-    Rig rig = {floor_piece(), witch_at(200), {name, 100, kStandingY - 40 - 32}};
+    Rig rig = {{"rock_shelf_o", 136, kFloorY}, witch_at(200), {name, 100, kStandingY - 40 - 32}};
     rig.play();
     EXPECT_EQ(rig.witch().y(), kStandingY + moved) << name;
   }

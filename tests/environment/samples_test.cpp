@@ -97,17 +97,17 @@ TEST(Rain, AGridDropSplashesForFourFramesOnTheShuttleAndTheOthersLeaveTheRoom) {
   Rig rig = {{"objRainmaker"}, {"objPlatform", 256, 320}};
   auto& rain = rig.first("objRainmaker").fields<GridRain>();
   rain.strength = 0;
-  rain.falling = {{300, 322}, {1000, 322}};
+  rain.list = {{300, 322}, {1000, 322}};
   for (int frame = 0; frame < 4; ++frame) {
     rig.play();
     EXPECT_EQ(rig.drawings_of("rainsplash_s").at(0).frame, frame);
   }
-  EXPECT_TRUE(rain.splashing.empty());
-  EXPECT_EQ(rain.falling, (std::vector<Vec2>{{1008, 358}}));
+  EXPECT_TRUE(rain.list2.empty());
+  EXPECT_EQ(rain.list, (std::vector<GridRain::Drop>{{1008, 358}}));
   rig.play(124 + 256 + 1);
   EXPECT_EQ(rig.first("objPlatform").x(), 512);
   EXPECT_EQ(std::ranges::count(rain.grid, true), 8 * 3);
-  EXPECT_TRUE(rain.falling.empty());
+  EXPECT_TRUE(rain.list.empty());
 }
 
 TEST(Rain, TheEmitterFollowsHerKeepsItsDropsWhenItGrowsAndRefusesAbsurdCounts) {

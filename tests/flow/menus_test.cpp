@@ -1,3 +1,6 @@
+#include <pugixml.hpp>
+
+#include "flow/map_buttons.h"
 #include "flow/publisher.h"
 #include "flow_rig.h"
 
@@ -38,22 +41,44 @@ TEST(Menus, NoButtonIsTooSmallOrOverlapsAnother) {
 }
 
 TEST(Menus, EachGateOpensAtExactlyItsGold) {
-  struct Gate {
-    int map;
-    const char* button;
-    double gold;
-    int room;
+  int gates = 0;
+  for (const int map : {rooms::level_select, rooms::level_select1}) {
+    const Rig rig(map);
+    for (const MapButton& button : map_buttons()) {
+      if (!button.gate || !button.room || !rig.has(button.name)) continue;
+      ++gates;
+      EXPECT_EQ(room_after_tap(map, button.name, *button.gate - 1), kNowhere) << button.name;
+      EXPECT_EQ(room_after_tap(map, button.name, *button.gate), *button.room) << button.name;
+    }
+  }
+  EXPECT_EQ(gates, 8);
+}
+
+// The drawing of a locked world shows the gold that opens it.
+TEST(Menus, EachGateIsPaintedOnItsLockedLook) {
+  std::map<std::string, pugi::xml_document> drawings;
+  for (const auto& file : std::filesystem::directory_iterator(THISTLEWICK_SOURCE "/assets/art/flow")) {
+    ASSERT_TRUE(drawings[file.path().filename()].load_file(file.path().c_str())) << file.path();
+  }
+  const auto painted_on = [&](const std::string& sprite) {
+    for (const auto& [file, drawing] : drawings) {
+      const pugi::xml_node shown =
+          drawing.select_node(("//art:sprite[@name='" + sprite + "']").c_str()).node();
+      if (!shown) continue;
+      const std::string looks = shown.attribute("show").value();
+      const std::string locked = looks.substr(0, looks.find(' '));
+      std::vector<std::string> words;
+      for (const pugi::xpath_node text : drawing.select_nodes(("//g[@id='" + locked + "']//text").c_str())) {
+        words.emplace_back(text.node().child_value());
+      }
+      return words;
+    }
+    return std::vector<std::string>();
   };
-  for (const Gate& gate : {Gate{4, "castle_lvl_selO", 800, 9},
-                           {4, "upthehills_o", 1600, 8},
-                           {4, "desert_o", 2400, 10},
-                           {4, "level_sel_GY_o", 3200, 11},
-                           {5, "lostworld", 5800, 7},
-                           {5, "Outpost_o", 7900, 12},
-                           {5, "Desert2_o1", 10200, 13},
-                           {5, "Firelands_o", 12500, 14}}) {
-    EXPECT_EQ(room_after_tap(gate.map, gate.button, gate.gold - 1), kNowhere) << gate.button;
-    EXPECT_EQ(room_after_tap(gate.map, gate.button, gate.gold), gate.room) << gate.button;
+  for (const MapButton& button : map_buttons()) {
+    if (!button.gate) continue;
+    EXPECT_THAT(painted_on(button.sprite), testing::Contains(std::to_string(static_cast<int>(*button.gate))))
+        << button.name;
   }
 }
 

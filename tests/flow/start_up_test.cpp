@@ -6,7 +6,6 @@
 namespace thistlewick {
 namespace {
 
-using testing::ElementsAre;
 using testing::FieldsAre;
 
 struct MockAdverts : Adverts {
@@ -95,27 +94,76 @@ Rig with_local_adverts(const Publisher& settings) {
   return rig;
 }
 
-TEST(LocalAdverts, OnlyATapThatFindsAVideoLoadedPays) {
-  Rig rig = with_local_adverts(with_every_identifier());
-  const RecordedDesktop& desktop = record_desktop(rig);
-  for (const int videos : {1, 1, 2}) {
-    rig.tap(rig.first("DorvsrewardCtrl"));
-    EXPECT_EQ(rig.state().gold, 200 * videos);
-    EXPECT_EQ(rig.state().trys, 3 + videos);
-  }
-  EXPECT_THAT(desktop.messages, ElementsAre("RewardedVideoAd Still loading, try again soon"));
+constexpr int kVideoFrames = LocalAdverts::kVideoSeconds * World::kDefaultFrameRate;
+constexpr int kVideoLoadFrames = LocalAdverts::kVideoLoadSeconds * World::kDefaultFrameRate;
+constexpr Vec2 kCloseVideo = {866, 274};  // the cross on the card's corner
+
+// The number of frames until the next video has arrived.
+int wait_for_video(Rig& rig) {
+  return rig.play_until([&] { return rig.world.services.adverts->is_rewarded_video_loaded(); },
+                        kVideoLoadFrames + 1);
 }
 
-TEST(LocalAdverts, AUnitShowsItsCardOnlyIfItHasAnIdentifierAndOnlyTheBannerStays) {
+TEST(LocalAdverts, AVideoPaysOnlyOnceItHasRunAndTheNextTakesAWhileToArrive) {
+  Rig rig = with_local_adverts(with_every_identifier());
+  const RecordedDesktop& desktop = record_desktop(rig);
+  for (const int video : {1, 2}) {
+    SCOPED_TRACE(video);
+    rig.tap(rig.first("DorvsrewardCtrl"));
+    EXPECT_EQ(desktop.messages.back(), "RewardedVideoAd Still loading, try again soon");
+    EXPECT_EQ(desktop.messages.size(), video);
+    const int waited = wait_for_video(rig);
+    // The first was asked for as the game started, the second only by the tap just now.
+    EXPECT_GT(waited, 0);
+    if (video == 2) {
+      EXPECT_EQ(waited, kVideoLoadFrames);
+    }
+
+    rig.tap(rig.first("DorvsrewardCtrl"));
+    EXPECT_EQ(rig.drawings_of("advert_video").size(), 1);
+    EXPECT_FALSE(rig.has("DorvsrewardCtrl")) << "the map waits beneath it";
+    const int paid_after = rig.play_until([&] { return rig.state().gold == 200 * video; }, kVideoFrames + 10);
+    EXPECT_EQ(paid_after, kVideoFrames);
+    EXPECT_EQ(rig.state().trys, 3 + video);
+    rig.play();
+    EXPECT_TRUE(rig.drawings_of("advert_video").empty());
+    EXPECT_TRUE(rig.has("DorvsrewardCtrl"));
+  }
+}
+
+TEST(LocalAdverts, AVideoClosedBeforeItsEndPaysNothing) {
+  for (const bool by_the_cross : {true, false}) {
+    SCOPED_TRACE(by_the_cross ? "the cross" : "the back key");
+    Rig rig = with_local_adverts(with_every_identifier());
+    wait_for_video(rig);
+    rig.tap(rig.first("DorvsrewardCtrl"));
+    rig.play(kVideoFrames - 60);
+    if (by_the_cross) {
+      rig.tap(kCloseVideo);
+    } else {
+      rig.press(key::kBack);
+    }
+    EXPECT_TRUE(rig.drawings_of("advert_video").empty());
+    rig.play(kVideoFrames);
+    EXPECT_EQ(rig.world.room().number, rooms::level_select) << "nor does the back key leave the map";
+    EXPECT_EQ(rig.state().gold, 0);
+    EXPECT_EQ(rig.state().trys, 3);
+    EXPECT_FALSE(rig.world.services.adverts->is_rewarded_video_loaded());
+  }
+}
+
+TEST(LocalAdverts, AUnitShowsItsCardOnlyIfItHasAnIdentifierAndTheInterstitialSoonGoes) {
   for (const size_t cards : {0U, 1U}) {
     Rig rig = with_local_adverts(cards == 1 ? with_every_identifier() : Publisher());
+    rig.play(kVideoLoadFrames);
     rig.create("DorvsAdsCrtl", {});
     rig.create("DorvsBannerCrtl", {});
     rig.tap(rig.first("DorvsrewardCtrl"));
     EXPECT_EQ(rig.drawings_of("advert_interstitial").size(), cards);
     EXPECT_EQ(rig.drawings_of("advert_video").size(), cards);
     rig.play(200);
-    EXPECT_EQ(rig.drawings_of("advert_interstitial").size() + rig.drawings_of("advert_video").size(), 0);
+    EXPECT_TRUE(rig.drawings_of("advert_interstitial").empty());
+    EXPECT_EQ(rig.drawings_of("advert_video").size(), cards);
     EXPECT_EQ(rig.drawings_of("advert_banner").size(), cards);
   }
 }

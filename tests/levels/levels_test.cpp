@@ -2,7 +2,9 @@
 
 #include "app/game.h"
 #include "flow/level_table.h"
+#include "flow/map_buttons.h"
 #include "playtest/level_checks.h"
+#include "playtest/measures.h"
 #include "rig.h"
 
 namespace thistlewick::playtest {
@@ -29,20 +31,34 @@ TEST_P(PlayedRoom, IsFinishedByItsRouteAndHasNoFault) {
   EXPECT_THAT(verdict.faults, testing::IsEmpty()) << room->file;
 }
 
+// Those that some level does not hold to yet are only reported, by playtest check and the table of levels.
+TEST_P(PlayedRoom, HoldsToTheGaugesThatEveryLevelHolds) {
+  if (std::ranges::none_of(all_gauges(), &Gauge::is_held)) GTEST_SKIP() << "no gauge is held yet";
+  const Room* room = game_catalogue()->find_room(GetParam());
+  const World start = start_game(game_catalogue(), {}, 0, room->number);
+  for (const Measure& measure : measure_level(start, InputScript::load(route_file(*room)), true)) {
+    EXPECT_TRUE(measure.holds) << room->file << ", " << measure.name << ": "
+                               << testing::PrintToString(measure.findings);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, PlayedRoom, testing::ValuesIn(played_rooms()),
                          testing::PrintToStringParamName());
 
 TEST(Gates, OpenOnMostOfTheCoinsBeforeThem) {
   constexpr double kShareCollected = 0.85;
-  constexpr int kGateAfter[] = {800, 1600, 2400, 3200, 5800, 7900, 10200, 12500};
   const Catalogue& catalogue = *game_catalogue();
   int coins = 0;
-  for (size_t land = 0; land < std::size(kGateAfter); ++land) {
-    for (const Level& level : all_lands()[land].levels) {
-      coins += coins_in(catalogue, catalogue.rooms().at(level.room));
+  int gates = 0;
+  for (const Land& land : all_lands()) {
+    for (const MapButton& button : map_buttons()) {
+      if (button.room != land.select_room || !button.gate) continue;
+      ++gates;
+      EXPECT_GE(coins * kShareCollected, *button.gate) << "before " << land.folder;
     }
-    EXPECT_GE(coins * kShareCollected, kGateAfter[land]) << "after " << all_lands()[land].folder;
+    for (const Level& level : land.levels) coins += coins_in(catalogue, catalogue.rooms().at(level.room));
   }
+  EXPECT_EQ(gates, 8);
 }
 
 }  // namespace

@@ -45,6 +45,11 @@ TEST_F(Tools, PlaytestRunsARoomFromItsFile) {
   EXPECT_THAT(outcome.output, HasSubstr(R"("gold":12,)"));
   EXPECT_THAT(outcome.output, HasSubstr(R"({"id":1,"kind":"oPlayer","x":207,"y":592})"));
   EXPECT_TRUE(exists(folder.path() / "shot.png"));
+
+  // A trace has a line for every frame, with the view, here at the room's foot.
+  const Outcome trace = run("playtest run room.tmx --frames 2 --trace");
+  EXPECT_EQ(std::ranges::count(trace.output, '\n'), 2);
+  EXPECT_THAT(trace.output, HasSubstr(R"("view":{"x":0,"y":48,"width":1280,"height":720})"));
 }
 
 TEST_F(Tools, AMistakeGetsOneLineThatNamesThePlace) {
@@ -59,6 +64,8 @@ TEST_F(Tools, AMistakeGetsOneLineThatNamesThePlace) {
   for (const Case& test :
        {Case{"keys.txt", "1 down 39\n2 hop 38", "playtest run meadow --input keys.txt"},
         Case{"room.tmx", "<map>\n<object x=>", "playtest map room.tmx map.png"},
+        Case{"cast.txt", "band c0e2c0 Greenland\nboar_walk_o no_such_kind",
+             "playtest cast cast.txt cast.png"},
         Case{"art.svg", drawing("<art:sprite"), "bake . baked"},
         Case{"art.svg", drawing("<art:sprite name='s' show='b'/>"), "bake . baked"},
         Case{"art.svg", drawing("<art:sprite name='s' show='a'><art:key part='a' x='1:'/></art:sprite>"),
@@ -68,6 +75,14 @@ TEST_F(Tools, AMistakeGetsOneLineThatNamesThePlace) {
     EXPECT_EQ(outcome.status, 2);
     EXPECT_THAT(outcome.output, MatchesRegex(std::string(test.file) + ":2: [^\n]+\n"));
   }
+}
+
+// The player of tunes would name the line where the repeat begins.
+TEST_F(Tools, ATunesBadBarIsReportedOnItsOwnLineEvenAtTheEndOfARepeat) {
+  write("tune.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n|: C D E F |\nG A B :|\nc4 |\n");
+  const Outcome outcome = run("audio tune.abc tune.ogg", THISTLEWICK_SOURCE "/tools/bake");
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_THAT(outcome.output, MatchesRegex("tune.abc:7: [^\n]+\n"));
 }
 
 TEST_F(Tools, AnInstalledGameWithADamagedFileSaysSoInOneLine) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "app/game.h"
+#include "flow/level_table.h"
 #include "playtest/layout_checks.h"
 #include "rig.h"
 
@@ -67,6 +69,14 @@ TEST(LevelChecks, RefuseARouteThatNoThumbsCouldPlay) {
   EXPECT_THAT(faults_with({}, "1 down 39\n6 down 38"), Contains(HasSubstr("too quickly in frame 6")));
   EXPECT_THAT(faults_with({}, "1 down 39\n1 down 32\n7 down 38"), Not(Contains(HasSubstr("too quickly"))));
   EXPECT_THAT(faults_with({}, "1 down 13"), Contains(HasSubstr("uses key 13")));
+}
+
+TEST(LevelChecks, SayWhenARoomIsNotOneOfTheGamesLevels) {
+  const Rig rig({floor_piece(), witch_at(200)}, {.is_level = true});
+  EXPECT_FALSE(check_level(rig.world, std::nullopt).is_in_the_game);
+  for (const int room : {25, rooms::tutorial(2), rooms::room7}) {
+    EXPECT_TRUE(check_level(start_game(game_catalogue(), {}, 0, room), std::nullopt).is_in_the_game) << room;
+  }
 }
 
 // A mover pushes her without a test, so a gap narrower than she is, at either end of its way, can wedge her

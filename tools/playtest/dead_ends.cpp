@@ -1,7 +1,8 @@
 #include "playtest/dead_ends.h"
 
 #include "app/menu_focus.h"
-#include "core/core.h"
+#include "core/core_names.h"
+#include "core/find_witch.h"
 #include "core/transition.h"
 #include "flow/level_table.h"
 #include "playtest/route.h"

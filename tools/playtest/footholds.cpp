@@ -1,5 +1,7 @@
 #include "playtest/footholds.h"
 
+#include "core/core_names.h"
+#include "core/find_witch.h"
 #include "core/game_state.h"
 #include "core/witch.h"
 
@@ -29,6 +31,8 @@ double gravity_in(World world) {
   return witch != nullptr ? player(*witch).gravNorm : PlayerInterface().gravNorm;
 }
 
+}  // namespace
+
 bool hurts_to_be_at(World world, Vec2 place) {
   constexpr int kFrames = 3;
   world.unfreeze(core_names(world).witch);
@@ -37,8 +41,6 @@ bool hurts_to_be_at(World world, Vec2 place) {
   for (int frame = 0; frame < kFrames; ++frame) world.frame();
   return counters(world).lives < kFullLives;
 }
-
-}  // namespace
 
 bool is_bedrock(const World& world, const Instance& instance) {
   return instance.is_a(core_names(world).solid) && is_inert(world, instance);

@@ -9,6 +9,9 @@ namespace thistlewick::playtest {
 // Whether it is a solid that never moves, breaks or goes away.
 bool is_bedrock(const World& world, const Instance& instance);
 
+// Whether she loses a life within a few frames of being put there.
+bool hurts_to_be_at(World world, Vec2 place);
+
 // A copy of the world that plays on without the witch, so that nothing in it is set off.
 World without_witch(const World& world);
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/core_names.h"
+#include "core/find_witch.h"
 #include "core/targets.h"
 #include "core/witch.h"
 #include "environment/carry_step.h"

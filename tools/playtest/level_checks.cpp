@@ -1,42 +1,16 @@
 #include "playtest/level_checks.h"
 
+#include "core/core_names.h"
+#include "core/find_witch.h"
 #include "core/game_state.h"
 #include "core/witch.h"
 #include "flow/level_table.h"
 #include "playtest/footholds.h"
 #include "playtest/layout_checks.h"
+#include "playtest/measures.h"
 
 namespace thistlewick::playtest {
 namespace {
-
-// What is asked of a room. One that is not in the table of levels is held to the rules of an ordinary level.
-struct Standard {
-  const char* door = nullptr;  // null lets any exit do
-  double least_travel = 9000;
-  bool needs_skill = true;
-  bool is_boss_room = false;
-};
-
-Standard standard_of(int room) {
-  constexpr size_t kBossLevel = 10;
-  constexpr double kLeastFirstTravel = 6000;
-  constexpr Standard kBossRoom = {.least_travel = 0, .is_boss_room = true};
-  if (room >= rooms::tutorial(1) && room <= rooms::tutorial(rooms::kTutorialCount)) {
-    return {.least_travel = 0, .needs_skill = false};
-  }
-  Standard standard = room == rooms::room7 ? kBossRoom : Standard();
-  for (const Land& land : all_lands()) {
-    const auto level = std::ranges::find(land.levels, room, &Level::room);
-    if (level == land.levels.end()) continue;
-    const auto index = static_cast<size_t>(level - land.levels.begin());
-    if (index == kBossLevel) standard = kBossRoom;
-    if (&land == &all_lands().front() && index < 2) {
-      standard = {.least_travel = kLeastFirstTravel, .needs_skill = false};
-    }
-    standard.door = level->door;
-  }
-  return standard;
-}
 
 void check_exits(World world, const Standard& standard, Faults& faults) {
   const std::vector<Handle> exits = find_exits(world);
@@ -157,7 +131,8 @@ Verdict check_level(const World& start, const std::optional<InputScript>& route)
   world.services = {};
   world.set_makes_picture(false);
   const Standard standard = standard_of(world.room().number);
-  Verdict verdict = {.coins = coins_in(world.catalogue(), world.room()),
+  Verdict verdict = {.is_in_the_game = standard.is_in_the_game,
+                     .coins = coins_in(world.catalogue(), world.room()),
                      .checkpoints = world.count(world.catalogue().find_kind("checkpoint_o"))};
   Faults& faults = verdict.faults;
   if (const int witches = world.count(core_names(world).witch); witches != 1) {

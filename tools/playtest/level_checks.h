@@ -5,6 +5,7 @@
 namespace thistlewick::playtest {
 
 struct Verdict {
+  bool is_in_the_game = true;       // else it was held to the rules of an ordinary level
   std::vector<std::string> faults;  // one line each, with the place where it has one
   int coins = 0;
   int checkpoints = 0;

@@ -4,14 +4,16 @@
 #include <iostream>
 
 #include "app/game.h"
-#include "core/core.h"
+#include "core/find_witch.h"
 #include "core/game_state.h"
 #include "core/menu_rooms.h"
 #include "engine/file_error.h"
+#include "flow/level_table.h"
 #include "flow/local_adverts.h"
 #include "platform/folder_storage.h"
 #include "playtest/input_script.h"
 #include "playtest/level_checks.h"
+#include "playtest/measures.h"
 #include "playtest/monkey.h"
 #include "playtest/pictures.h"
 #include "playtest/report.h"
@@ -151,15 +153,72 @@ std::filesystem::path route_for(const Arguments& arguments, const World& world) 
 void check(const Arguments& arguments) {
   const World world = start(arguments);
   const std::filesystem::path file = route_for(arguments, world);
-  const Verdict verdict =
-      check_level(world, exists(file) ? std::optional(InputScript::load(file)) : std::nullopt);
+  const std::optional<InputScript> route =
+      exists(file) ? std::optional(InputScript::load(file)) : std::nullopt;
+  const Verdict verdict = check_level(world, route);
+  if (!verdict.is_in_the_game) {
+    std::cout
+        << "not a level of the game, so held to the rules of an ordinary level: see making-a-level.md\n";
+  }
   for (const std::string& fault : verdict.faults) std::cout << fault << '\n';
   std::cout << "coins: " << verdict.coins << ", of which the route takes " << verdict.journey.coins << '\n'
             << "travel: " << nearest_int(verdict.journey.travel()) << " px in " << verdict.journey.frames
             << " frames\n"
             << "checkpoints: " << verdict.checkpoints << ", of which the route takes "
             << verdict.journey.checkpoints << '\n';
-  if (!verdict.faults.empty()) throw CLI::RuntimeError();
+  bool holds = verdict.faults.empty();
+  for (const Measure& measure : route ? measure_level(world, *route) : std::vector<Measure>()) {
+    if (!measure.is_asked) continue;
+    const bool is_held = std::ranges::find(all_gauges(), measure.name, &Gauge::name)->is_held;
+    std::cout << measure.name << ": " << (measure.holds ? "holds" : "does not hold")
+              << (is_held ? "" : " (not yet asked of every level)") << '\n';
+    for (const std::string& finding : measure.findings) std::cout << "  " << finding << '\n';
+    holds = holds && (measure.holds || !is_held);
+  }
+  if (!holds) throw CLI::RuntimeError();
+}
+
+// The regular levels and boss rooms of one world, or of all, with their labels.
+std::vector<std::pair<std::string, int>> levels_of(const std::string& world) {
+  std::vector<std::pair<std::string, int>> levels;
+  for (const Land& land : all_lands()) {
+    if (!world.empty() && world != land.folder) continue;
+    for (size_t i = 0; i < land.levels.size(); ++i) {
+      levels.emplace_back(std::string(land.folder) + " " + std::to_string(i + 1), land.levels[i].room);
+    }
+    if (std::string_view(land.folder) == "firelands") levels.emplace_back("firelands boss", rooms::room7);
+  }
+  if (levels.empty()) throw std::runtime_error(world + ": no such world");
+  return levels;
+}
+
+void print_table(const Arguments& arguments) {
+  std::cout << table_head() << '\n';
+  for (const auto& [label, room] : levels_of(arguments.room)) {
+    Arguments one = arguments;
+    one.room = std::to_string(room);
+    const World world = start(one);
+    const std::filesystem::path file = route_file(world.room());
+    const size_t space = label.rfind(' ');
+    if (!exists(file)) {
+      std::cout << "| " << label.substr(0, space) << " | " << label.substr(space + 1) << " | no route |\n";
+      continue;
+    }
+    std::cout << table_row(world, InputScript::load(file), label.substr(0, space), label.substr(space + 1))
+              << std::endl;
+  }
+}
+
+void draw_world(const Arguments& arguments) {
+  std::vector<std::pair<std::string, World>> levels;
+  for (const auto& [label, room] : levels_of(arguments.room)) {
+    Arguments one = arguments;
+    one.room = std::to_string(room);
+    World world = start(one);
+    const std::string idea = idea_of(world.room());
+    levels.emplace_back(idea.empty() ? label : label + ": " + idea, std::move(world));
+  }
+  save_maps_of_levels(levels, arguments.png);
 }
 
 void draw_tour(const Arguments& arguments) {
@@ -228,6 +287,13 @@ void add_commands(CLI::App& app, Arguments& arguments) {
   add_room(checker)->required();
   checker->add_option("--input", arguments.input, "Instead of the room's own route");
 
+  CLI::App* table = command("levels", "Print the table of levels, with what the gauges find", print_table);
+  table->add_option("WORLD", arguments.room, "Only this one: greenland, castle and so on");
+
+  CLI::App* atlas = command("world", "Draw the maps of one world's levels as one picture", draw_world);
+  atlas->add_option("WORLD", arguments.room, "greenland, castle and so on")->required();
+  atlas->add_option("PNG", arguments.png)->required();
+
   CLI::App* tour = command("tour", "Draw screenshots along a route as one picture", draw_tour);
   add_room(tour)->required();
   tour->add_option("PNG", arguments.png)->required();
@@ -239,6 +305,12 @@ void add_commands(CLI::App& app, Arguments& arguments) {
   });
   sheet->add_option("PATTERN", arguments.pattern, "Sprite names, with * and ?")->required();
   sheet->add_option("PNG", arguments.png)->required();
+
+  CLI::App* cast = command(
+      "cast", "Draw bands of creatures, as docs/cast.txt lists them",
+      [](const Arguments& given) { save_cast(load_catalogue(find_assets()), given.input, given.png); });
+  cast->add_option("LIST", arguments.input)->required();
+  cast->add_option("PNG", arguments.png)->required();
 
   CLI::App* monkey = command("monkey", "Play with random keys, touches and taps", play_at_random);
   add_room(monkey);

@@ -42,6 +42,11 @@ std::string report(World& world) {
               {"room", world.room().number},
               {"lives", counters(world).lives},
               {"score", counters(world).score},
+              {"view",
+               {{"x", number(world.view.left)},
+                {"y", number(world.view.top)},
+                {"width", number(world.view.width())},
+                {"height", number(world.view.height())}}},
               {"state", state},
               {"sounds", sounds},
               {"instances", instances}}

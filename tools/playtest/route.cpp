@@ -3,6 +3,8 @@
 #include <set>
 
 #include "app/game.h"
+#include "core/core_names.h"
+#include "core/find_witch.h"
 #include "core/game_state.h"
 #include "core/targets.h"
 #include "core/witch.h"
@@ -75,19 +77,27 @@ std::string suspects_near(World& world, Vec2 place) {
 }
 
 double Journey::travel() const {
-  constexpr double kStride = 400;
-  if (line.empty()) return 0;
-  double travel = 0;
-  Vec2 from = line.front();
-  for (const Vec2 place : line) {
-    if (distance(from, place) < kStride) continue;
-    travel += distance(from, place);
-    from = place;
-  }
-  return travel + distance(from, line.back());
+  const std::vector<double> so_far = travel_by_frame();
+  return so_far.empty() ? 0 : so_far.back();
 }
 
-Journey follow_route(World world, const InputScript& route) {
+std::vector<double> Journey::travel_by_frame() const {
+  constexpr double kStride = 400;
+  std::vector<double> so_far;
+  so_far.reserve(line.size());
+  double strides = 0;
+  Vec2 from = line.empty() ? Vec2() : line.front();
+  for (const Vec2 place : line) {
+    if (distance(from, place) >= kStride) {
+      strides += distance(from, place);
+      from = place;
+    }
+    so_far.push_back(strides + distance(from, place));
+  }
+  return so_far;
+}
+
+Journey follow_route(World world, const InputScript& route, const Observer& observe) {
   const Fate fate(world.catalogue());
   const double gold = game_state(world).gold;
   world.set_makes_picture(false);
@@ -106,6 +116,7 @@ Journey follow_route(World world, const InputScript& route) {
     const bool is_harmed = counters(world).lives < lives || fate.has_died(world);
     if (is_harmed && !journey.first_harm) journey.first_harm = place;
     checkpoints.insert(game_state(world).checkpoint);
+    if (observe) observe(world, journey.frames);
   }
   journey.has_won = fate.has_won(world);
   journey.coins = nearest_int(game_state(world).gold - gold);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/world.h"
 #include "playtest/input_script.h"
 
@@ -48,10 +50,15 @@ struct Journey {
 
   // Measured between places a screen's third apart, so that hopping and dithering add nothing.
   double travel() const;
+  // The same, so far, after each frame. It falls back a little where she turns back within a stride.
+  std::vector<double> travel_by_frame() const;
 };
 
+// Looks at the world after each frame of a route, counted from 1.
+using Observer = std::function<void(World& world, int frame)>;
+
 // Plays until she wins or dies, or has stood idle for a second after the last input.
-Journey follow_route(World world, const InputScript& route);
+Journey follow_route(World world, const InputScript& route, const Observer& observe = {});
 
 // The themes whose heaviest levels the benchmarks play.
 inline constexpr std::array kThemes = {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/find_witch.h"
 #include "core/game_state.h"
 #include "core/witch.h"
 #include "playtest/route.h"

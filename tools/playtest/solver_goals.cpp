@@ -1,5 +1,7 @@
 #include "playtest/solver_goals.h"
 
+#include "core/core_names.h"
+#include "core/find_witch.h"
 #include "core/game_state.h"
 #include "core/targets.h"
 #include "core/witch.h"

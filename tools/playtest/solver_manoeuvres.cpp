@@ -1,5 +1,7 @@
 #include "playtest/solver_manoeuvres.h"
 
+#include "core/core_names.h"
+#include "core/find_witch.h"
 #include "core/witch.h"
 
 namespace thistlewick::playtest {

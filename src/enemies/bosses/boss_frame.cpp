@@ -1,5 +1,6 @@
 #include "enemies/bosses/boss_frame.h"
 
+#include "core/find_witch.h"
 #include "core/hud.h"
 
 namespace thistlewick {

@@ -1,6 +1,7 @@
 // The castle guard marches after the witch, swings when she is near and leaps to her floor when she is not on
 // his. A door falls shut behind her, and rises when he has fallen.
 
+#include "core/find_witch.h"
 #include "enemies/bosses/boss_frame.h"
 #include "enemies/bosses/bosses.h"
 #include "enemies/enemy_shots.h"

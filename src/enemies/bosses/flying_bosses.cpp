@@ -1,6 +1,7 @@
 // The fire boss circles over its lava and throws fireballs; the graveyard boss flies straight at the witch.
 // Both leave the same orb and the same two rising platforms.
 
+#include "core/find_witch.h"
 #include "enemies/bosses/boss_frame.h"
 #include "enemies/bosses/bosses.h"
 #include "enemies/bosses/wind_up.h"

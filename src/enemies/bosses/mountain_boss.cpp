@@ -1,6 +1,7 @@
 // The yeti of the cold mountain paces his cave, and halts to send a shot to the left: a low one to jump, or a
 // high one to stay under.
 
+#include "core/find_witch.h"
 #include "enemies/bosses/boss_frame.h"
 #include "enemies/bosses/bosses.h"
 #include "enemies/enemy_shots.h"

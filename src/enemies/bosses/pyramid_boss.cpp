@@ -1,6 +1,8 @@
 // The scarab of the pyramid hovers between two coffins. All three send slow curses after the witch, and a hit
 // on any of them wounds them all.
 
+#include "core/core_names.h"
+#include "core/find_witch.h"
 #include "core/game_state.h"
 #include "enemies/bosses/boss_frame.h"
 #include "enemies/bosses/bosses.h"

@@ -1,5 +1,6 @@
 // The spider of greenland comes down on a thread, and then walks two paths in turn, spitting and rearing up.
 
+#include "core/find_witch.h"
 #include "enemies/bosses/boss_frame.h"
 #include "enemies/bosses/bosses.h"
 #include "enemies/bosses/wind_up.h"
@@ -49,7 +50,8 @@ constexpr double kShotSpeed = 9;
 constexpr double kDyingPace = 0.3;
 constexpr int kLastDyingFrame = 17;
 
-// One of its two walks, with the states that belong to it.
+// One of its two walks, with the states that belong to it. Those of the second walk, the other way, are the
+// twins of the first's, their names ending in _o2.
 struct Beat {
   const char* walks;
   const char* spits;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/core.h"
+#include "engine/catalogue_builder.h"
+#include "engine/world.h"
 
 // Some bosses have the same small chance to shoot in every frame. Their dice are thrown ahead of time, which
 // leaves the odds as they are and lets the player see each shot gather before it flies.

@@ -43,14 +43,19 @@ void edit_path(World& world, Instance& platform) {
 void shake_view(World& world, Instance& self) {
   auto& shake = self.fields<ScreenShake>();
   world.move_view_to(world.view.top_left());
-  world.view = world.view.moved(shake.offset);
+  world.view = world.view.moved({shake.xcamo, shake.ycamo});
 
-  shake.offset = {};
+  shake.xcamo = shake.ycamo = 0;
   if (!shake.shake && !shake.babyshake) return;
   const double reach = shake.shake ? shake.shakeDist : shake.shakeDist / 2;
-  double Vec2::*const axis = world.looks_random.pick({&Vec2::x, &Vec2::y});
-  shake.offset.*axis = shake.next_side.*axis * reach;
-  shake.next_side.*axis *= -1;
+  struct Axis {
+    double ScreenShake::*camo;
+    double ScreenShake::*side;
+  };
+  const Axis axis = world.looks_random.pick(
+      {Axis{&ScreenShake::xcamo, &ScreenShake::xshake}, Axis{&ScreenShake::ycamo, &ScreenShake::yshake}});
+  shake.*axis.camo = shake.*axis.side * reach;
+  shake.*axis.side *= -1;
 }
 
 }  // namespace
@@ -59,10 +64,14 @@ void define_development_controller(CatalogueBuilder& builder) {
   builder.resolve<Names>();
   builder.define("oGame")
       .on_create([](World& world, Instance& self) {
-        self.fields<ScreenShake>().next_side = {world.looks_random.pick({-1.0, 1.0}),
-                                                world.looks_random.pick({-1.0, 1.0})};
+        auto& shake = self.fields<ScreenShake>();
+        shake.xshake = world.looks_random.pick({-1.0, 1.0});
+        shake.yshake = world.looks_random.pick({-1.0, 1.0});
       })
-      .on_room_start([](World&, Instance& self) { self.fields<ScreenShake>().offset = {}; })
+      .on_room_start([](World&, Instance& self) {
+        auto& shake = self.fields<ScreenShake>();
+        shake.xcamo = shake.ycamo = 0;
+      })
       .on_alarm(ScreenShake::kEndAlarm,
                 [](World&, Instance& self) {
                   auto& shake = self.fields<ScreenShake>();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/geometry.h"
-
 namespace thistlewick {
 
 // The fields of oGame. To shake the view, set one of the two flags and the alarm that ends it.
@@ -11,8 +9,10 @@ struct ScreenShake {
   bool shake = false;
   bool babyshake = false;  // half as strong
   double shakeDist = 2;
-  Vec2 next_side;  // -1 or 1 on each axis
-  Vec2 offset;
+  double xshake = 0;  // -1 or 1: the side of the next shake across
+  double yshake = 0;  // and of the next one up or down
+  double xcamo = 0;   // what the end of the next frame adds to the view's place
+  double ycamo = 0;
 };
 
 }  // namespace thistlewick

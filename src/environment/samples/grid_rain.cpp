@@ -25,8 +25,9 @@ std::optional<size_t> cell_index(const GridRain& rain, int column, int row) {
   return row * rain.columns + column;
 }
 
-bool is_occupied(const GridRain& rain, Vec2 at) {
-  const auto cell = cell_index(rain, floor_int(at.x / rain.gridsize), floor_int(at.y / rain.gridsize));
+bool is_occupied(const GridRain& rain, const GridRain::Drop& drop) {
+  const auto cell =
+      cell_index(rain, floor_int(drop.drop_x / rain.gridsize), floor_int(drop.drop_y / rain.gridsize));
   return cell && rain.grid[*cell];
 }
 
@@ -51,7 +52,8 @@ void scr_rain_spawn(World& world, Instance& self) {
   auto& rain = self.fields<GridRain>();
   for (int i = 0; i < rain.strength; ++i) {
     const double x = world.looks_random.whole(0, floor_int(world.view.width()));
-    rain.falling.push_back(world.view.top_left() + Vec2{x, -kStartAboveView});
+    const Vec2 start = world.view.top_left() + Vec2{x, -kStartAboveView};
+    rain.list.push_back({.drop_x = start.x, .drop_y = start.y});
   }
 }
 
@@ -59,36 +61,40 @@ void scr_rain_draw(World& world, Instance& self, Canvas& canvas) {
   const auto& names = world.names<Names>();
   auto& rain = self.fields<GridRain>();
 
-  for (const Vec2 drop : rain.falling) {
-    if (is_occupied(rain, drop)) rain.splashing.push_back({.at = {drop.x, drop.y - kFall.y}});
+  for (const GridRain::Drop& drop : rain.list) {
+    if (is_occupied(rain, drop)) rain.list2.push_back(drop);
   }
   const Vec2 room = world.room().size;
-  std::erase_if(rain.falling,
-                [&](Vec2 drop) { return is_occupied(rain, drop) || drop.x > room.x || drop.y > room.y; });
-  for (Vec2& drop : rain.falling) {
-    drop += kFall;
-    canvas.sprite(names.drop, 0, drop, {.angle = direction_of(kFall)});
+  std::erase_if(rain.list, [&](const GridRain::Drop& drop) {
+    return is_occupied(rain, drop) || drop.drop_x > room.x || drop.drop_y > room.y;
+  });
+  for (GridRain::Drop& drop : rain.list) {
+    drop.drop_x += kFall.x;
+    drop.drop_y += kFall.y;
+    canvas.sprite(names.drop, 0, {drop.drop_x, drop.drop_y}, {.angle = direction_of(kFall)});
   }
 
-  for (GridRain::Splash& splash : rain.splashing) canvas.sprite(names.splash, splash.drop_ani++, splash.at);
+  // Where it stood before its last move.
+  for (GridRain::Drop& splash : rain.list2) {
+    canvas.sprite(names.splash, splash.drop_ani++, {splash.drop_x, splash.drop_y - kFall.y});
+  }
   const int frames = world.catalogue().sprite(names.splash).frame_count();
-  std::erase_if(rain.splashing,
-                [frames](const GridRain::Splash& splash) { return splash.drop_ani >= frames; });
+  std::erase_if(rain.list2, [frames](const GridRain::Drop& splash) { return splash.drop_ani >= frames; });
 }
 
 struct ShuttleFields {
-  bool goes_right = false;
+  int dir = 0;  // 0 moving left, 1 moving right
 };
 
 // The turn at the left end loses no frame; the one at the right end does.
 void shuttle(Instance& self) {
-  bool& goes_right = self.fields<ShuttleFields>().goes_right;
-  if (!goes_right && self.x() > 0) {
+  int& dir = self.fields<ShuttleFields>().dir;
+  if (dir == 0 && self.x() > 0) {
     self.move_by({-kShuttleSpeed, 0});
     return;
   }
-  goes_right = self.x() < kShuttleRange;
-  if (goes_right) self.move_by({kShuttleSpeed, 0});
+  dir = self.x() < kShuttleRange ? 1 : 0;
+  if (dir == 1) self.move_by({kShuttleSpeed, 0});
 }
 
 void shuttle_through_rain(World& world, Instance& self) {

@@ -1,14 +1,18 @@
 #pragma once
 
-#include "core/core.h"
+#include "engine/catalogue_builder.h"
+#include "engine/world.h"
 
 namespace thistlewick {
 
 // The fields of a rain maker, whose drops fall until they enter a cell that an obstacle occupies.
 struct GridRain {
-  struct Splash {
-    Vec2 at;
-    int drop_ani = 0;
+  struct Drop {
+    double drop_x = 0;
+    double drop_y = 0;
+    int drop_ani = 0;  // the frame of its splash
+
+    friend bool operator==(const Drop&, const Drop&) = default;
   };
 
   double gridsize = 16;
@@ -16,8 +20,8 @@ struct GridRain {
   int columns = 0;
   int rows = 0;
   std::vector<bool> grid;
-  std::vector<Vec2> falling;  // the oldest first
-  std::vector<Splash> splashing;
+  std::vector<Drop> list;   // the falling drops, the oldest first
+  std::vector<Drop> list2;  // the splashing ones, the oldest first
 };
 
 }  // namespace thistlewick

@@ -1,5 +1,7 @@
 #include "environment/samples/rain_emitter.h"
 
+#include "core/core_names.h"
+#include "core/find_witch.h"
 #include "environment/environment.h"
 
 namespace thistlewick {
@@ -33,16 +35,17 @@ void set_drop_count(World& world, Instance& self, int count) {
   emitter.rain_drops = count;
 }
 
-void splash(World& world, Vec2 at, Colour colour) {
+void splash(World& world, Vec2 at, const RainEmitter& emitter) {
   constexpr double kRadiusOfSizeOne = 32;
+  const ParticleType& type = emitter.p1;
   Random& random = world.looks_random;
-  const double speed = random.real(4, 12);
+  const double speed = random.real(type.slowest, type.fastest);
   world.particles.add({.at = at,
-                       .velocity = heading(random.real(20, 160)) * speed,
-                       .gravity = 0.2,
-                       .radius = random.real(0.02, 0.06) * kRadiusOfSizeOne,
-                       .first_colour = colour,
-                       .life = random.whole(2, 6)});
+                       .velocity = heading(random.real(type.first_direction, type.last_direction)) * speed,
+                       .gravity = type.gravity,
+                       .radius = random.real(type.smallest, type.largest) * kRadiusOfSizeOne,
+                       .first_colour = emitter.water_col,
+                       .life = random.whole(type.shortest_life, type.longest_life)});
 }
 
 void fall_and_draw(World& world, Instance& self, Canvas& canvas) {
@@ -54,9 +57,9 @@ void fall_and_draw(World& world, Instance& self, Canvas& canvas) {
     // They all start in one thin cloud: unequal steps spread them out, or they would come down as a sheet.
     const Vec2 next = drop + way * (emitter.rain_speed * world.looks_random.real(0.5, 1.5));
     const bool lands = world.first_in(Box::between(next, next).grown(1), core_names(world).solid) != nullptr;
-    if (lands) splash(world, drop, emitter.water_col);
+    if (lands) splash(world, drop, emitter);
     drop = lands || next.y > world.room().size.y ? new_drop(world, self) : next;
-    canvas.sprite(world.names<Names>().streak, 0, drop, look);
+    canvas.sprite(emitter.tex, 0, drop, look);
   }
 }
 
@@ -74,6 +77,7 @@ void define_rain_emitter(CatalogueBuilder& builder) {
       .depth(kRainDepth)
       .on_create([](World& world, Instance& self) {
         self.fields<RainEmitter>().rain_range = world.room().size.x / kRangesPerRoom;
+        self.fields<RainEmitter>().tex = world.names<Names>().streak;
         set_drop_count(world, self, kFirstDrops);
         self.set_alarm(kStartAlarm, world.frame_rate * kSecondsToStart);
       })

@@ -2,7 +2,8 @@
 
 #include "environment/samples/test_objects.h"
 
-#include "core/core.h"
+#include "engine/catalogue_builder.h"
+#include "engine/world.h"
 #include "environment/environment.h"
 #include "environment/traps.h"
 
@@ -31,12 +32,17 @@ struct SwingFields {
   double timer = 0;  // in radians
 };
 
+// Its timer grows by spd, in radians, and it swings amplitude pixels to either side of ox, where it began.
+constexpr struct {
+  double spd;
+  double amplitude;
+} kSwing = {.spd = 0.1, .amplitude = 200};
+
 void swing(World& /*world*/, Instance& self) {
-  constexpr double kSpeed = 0.1;
-  constexpr double kAmplitude = 200;
+  const double ox = self.start_position().x;
   double& timer = self.fields<SwingFields>().timer;
-  timer += kSpeed;
-  self.set_x(self.start_position().x + kAmplitude * std::cos(timer));
+  timer += kSwing.spd;
+  self.set_x(ox + kSwing.amplitude * std::cos(timer));
 }
 
 void draw_touches(World& world, Instance& /*self*/, Canvas& canvas) {

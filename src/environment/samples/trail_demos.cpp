@@ -28,7 +28,7 @@ constexpr Steering kArrowKeys = {key::kLeft, key::kRight, 10};
 struct Demo {
   const char* name;
   const char* sprite;
-  const char* texture;
+  const char* trail_sprite;  // its trail's texture
   TrailStyle trail;
   double fastest_start = 24;
   bool wraps = false;  // those that do not, fly in front of their trail
@@ -37,33 +37,32 @@ struct Demo {
   Steering steering;
 };
 
-constexpr TrailStyle kPlainRibbon = {.num_steps = 10, .fade = true};
+constexpr TrailStyle kPlainRibbon = scr_create_trail(10, 1, true, false);
 
 constexpr Demo kDemos[] = {
     {.name = "obj_ball_basic",
      .sprite = "demo_ball_s",
-     .texture = "trail_ball_s",
+     .trail_sprite = "trail_ball_s",
      .trail = kPlainRibbon,
      .wraps = true,
      .steering = kArrowKeys},
     {.name = "obj_ball_rainbow",
      .sprite = "demo_rainbow_ball_s",
-     .texture = "trail_rainbow_s",
+     .trail_sprite = "trail_rainbow_s",
      .trail = kPlainRibbon},
     {.name = "obj_ball_rainbow_rotated",
      .sprite = "demo_ringed_ball_s",
-     .texture = "trail_rainbow_rotated_s",
-     .trail =
-         {.num_steps = 10, .scroll = 0.03, .x_scale = 5, .y_scale = 1.5, .fade = true, .pinch_end = true}},
+     .trail_sprite = "trail_rainbow_rotated_s",
+     .trail = scr_create_trail_ext(10, 0.03, 0.5, 5, 1.5, 4, 1, true, true)},
     {.name = "obj_arrow",
      .sprite = "demo_arrow_s",
-     .texture = "trail_arrow_s",
-     .trail = {.num_steps = 10, .scroll = 1, .x_scale = 0},
+     .trail_sprite = "trail_arrow_s",
+     .trail = scr_create_trail_ext(10, 1, 0.5, 0, 1, 4, 1, false, false),
      .wraps = true,
      .steering = kArrowKeys},
     {.name = "obj_block_stripe",
      .sprite = "demo_block_s",
-     .texture = "trail_stripe_s",
+     .trail_sprite = "trail_stripe_s",
      .trail = {.num_steps = 10,
                .x_scale = 0,
                .y_scale = 2,
@@ -73,31 +72,30 @@ constexpr Demo kDemos[] = {
      .whims = 1},
     {.name = "obj_ship_blue",
      .sprite = "demo_ship_blue_s",
-     .texture = "trail_ship_blue_s",
+     .trail_sprite = "trail_ship_blue_s",
      .trail = kBlueFlameTrail,
      .whims = 1},
     {.name = "obj_ship_red",
      .sprite = "demo_ship_red_s",
-     .texture = "trail_ship_red_s",
+     .trail_sprite = "trail_ship_red_s",
      .trail = {.num_steps = 20, .y_scale = 2, .alpha = 0.5, .pinch_end = true, .no_show_distance = 20},
      .whims = 2},
     {.name = "obj_ship_gray",
      .sprite = "demo_ship_gray_s",
-     .texture = "trail_ship_gray_s",
+     .trail_sprite = "trail_ship_gray_s",
      .trail = kSmokeTrail,
      .whims = 1},
 };
 
-constexpr Demo kDna = {
-    .name = "obj_dna",
-    .sprite = "demo_dna_s",
-    .texture = "trail_dna_s",
-    .trail = {.num_steps = 40, .scroll = 0.05, .y_scale = 0.6, .fade = true, .pinch_end = true},
-    .fastest_start = 12,
-    .wraps = true,
-    .whims = 1,
-    .sharpest_turn = 4,
-    .steering = {'J', 'L', 4}};
+constexpr Demo kDna = {.name = "obj_dna",
+                       .sprite = "demo_dna_s",
+                       .trail_sprite = "trail_dna_s",
+                       .trail = scr_create_trail_ext(40, 0.05, 0.5, 1, 0.6, 4, 1, true, true),
+                       .fastest_start = 12,
+                       .wraps = true,
+                       .whims = 1,
+                       .sharpest_turn = 4,
+                       .steering = {'J', 'L', 4}};
 
 // It keeps its own course, as its speed may fall below 0.
 struct DemoFields {
@@ -162,7 +160,7 @@ void fly(World& world, Instance& self, const Demo& demo) {
 
 TrailStyle style_of(CatalogueBuilder& builder, const Demo& demo) {
   TrailStyle style = demo.trail;
-  style.sprite = builder.sprite(demo.texture);
+  style.sprite = builder.sprite(demo.trail_sprite);
   return style;
 }
 

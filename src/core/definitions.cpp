@@ -1,4 +1,5 @@
-#include "core/core.h"
+#include "core/definitions.h"
+#include "core/core_names.h"
 
 namespace thistlewick {
 
