@@ -62,9 +62,12 @@ class Server:
 def chromium(profile):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
-    for flag in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+    # With no graphics card, the browser's own software drawing of WebGL manages a third of the game's frames at a
+    # phone's pixel ratio; Mesa's, which the desktop game draws with too, keeps up.
+    drawing = ["--use-gl=angle", "--use-angle=gl-egl", "--ignore-gpu-blocklist"]
+    for flag in ["--headless", *drawing, "--disable-quic", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", f"--user-data-dir={profile}",
-                 "--autoplay-policy=no-user-gesture-required", "--enable-unsafe-swiftshader", f"--window-size={WIDTH},{HEIGHT}"]:
+                 "--autoplay-policy=no-user-gesture-required", f"--window-size={WIDTH},{HEIGHT}"]:
         options.add_argument(flag)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
