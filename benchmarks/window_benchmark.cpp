@@ -9,6 +9,7 @@
 #include "app/game.h"
 #include "app/game_window.h"
 #include "core/game_state.h"
+#include "frame_beat.h"
 #include "platform/frame_pacer.h"
 #include "playtest/route.h"
 #include "rig.h"
@@ -33,25 +34,20 @@ void measure(benchmark::State& state, int frames, int frame_rate,
 
   const Clock::time_point start = Clock::now();
   const std::clock_t processor_at_start = std::clock();
-  const Milliseconds period(1000.0 / frame_rate);
   FramePacer pacer(start);
-  std::vector<double> errors;
+  std::vector<double> shown;
   for (int frame = kWarmUp + 1; frame <= frames; ++frame) {
     play(frame);
-    const Clock::time_point shown = Clock::now();
-    errors.push_back(Milliseconds(shown - start - (frame - kWarmUp) * period).count());
-    std::this_thread::sleep_until(pacer.next_frame_due(shown, frame_rate));
+    const Clock::time_point now = Clock::now();
+    shown.push_back(Milliseconds(now - start).count());
+    std::this_thread::sleep_until(pacer.next_frame_due(now, frame_rate));
   }
 
   const double measured = frames - kWarmUp;
-  // A frame's time lies on a steady beat, which every frame follows by the time that drawing usually takes.
-  std::ranges::sort(errors);
-  const double usual_delay = errors[errors.size() / 2];
-  for (double& error : errors) error = std::abs(error - usual_delay);
-  std::ranges::sort(errors);
-  state.counters["fps"] = 1000 * measured / Milliseconds(Clock::now() - start).count();
-  state.counters["off_ms_p99"] = errors[errors.size() * 99 / 100];
-  state.counters["off_ms_worst"] = errors.back();
+  const Beat beat = beat_of(shown, Milliseconds(Clock::now() - start).count(), frame_rate);
+  state.counters["fps"] = beat.fps;
+  state.counters["off_ms_p99"] = beat.off_ms_p99;
+  state.counters["off_ms_worst"] = beat.off_ms_worst;
   state.counters["cpu_ms"] =
       1000 * static_cast<double>(std::clock() - processor_at_start) / CLOCKS_PER_SEC / measured;
   state.counters["peak_mb"] = peak_megabytes();
@@ -78,38 +74,11 @@ void WindowCopyingOnePicture(benchmark::State& state) {
 }
 BENCHMARK(WindowCopyingOnePicture)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The one whose route fills the most pixels a frame.
-const Room* heaviest_level(const std::string& theme) {
-  std::pair<double, const Room*> heaviest;
-  for (const auto& [number, room] : game_catalogue()->rooms()) {
-    if (room.theme != theme || !exists(route_file(room))) continue;
-    const InputScript route = InputScript::load(route_file(room));
-    World world = start_game(game_catalogue(), {}, 0, number);
-    double pixels = 0;
-    while (world.frame_count() < route.last_frame()) {
-      world.frame(route.events_at(world.frame_count() + 1));
-      for (const auto& command : world.picture().commands) {
-        const auto* sprite = std::get_if<SpriteDraw>(&command);
-        if (sprite == nullptr) continue;
-        const Box seen = reach_of(sprite->area, {sprite->at, sprite->look.scale}).clipped_to(kScreen);
-        if (!seen.is_empty()) pixels += seen.width() * seen.height() / route.last_frame();
-      }
-    }
-    if (pixels > heaviest.first) heaviest = {pixels, &room};
-  }
-  return heaviest.second;
-}
-
-constexpr std::array kThemes = {
-    "meadow",    "cave",        "rainforest", "castle",    "ramparts", "dungeon", "timberhall",
-    "snow",      "snowmorning", "snownight",  "icecave",   "desert",   "pyramid", "graveyard",
-    "lostworld", "outpost",     "canyon",     "firelands", "harvest",  "tempest", "bloodmoon"};
-
 // The second argument is the speed setting: 0 turbo, the default, and 1 normal.
 void WindowInHeaviestLevel(benchmark::State& state) {
   constexpr int kMostFrames = 520;
   if (needs_display(state)) return;
-  const Room* room = heaviest_level(kThemes.at(static_cast<size_t>(state.range(0))));
+  const Room* room = heaviest_level(game_catalogue(), kThemes.at(static_cast<size_t>(state.range(0))));
   if (room == nullptr) return state.SkipWithError("no level has this theme");
   const InputScript route = InputScript::load(route_file(*room));
   GameWindow window(*game_catalogue(), find_assets());

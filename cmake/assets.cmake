@@ -16,6 +16,10 @@ file(GLOB bake_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/bake/*.cpp)
 add_executable(bake ${bake_sources})
 target_include_directories(bake PRIVATE ${PROJECT_SOURCE_DIR}/tools)
 target_link_libraries(bake PRIVATE engine PkgConfig::RSVG Threads::Threads)
+# The icons that a phone shows for the game, drawn from its sprites.
+add_executable(icon tools/bake/icon/main.cpp tools/bake/cel.cpp tools/bake/curve.cpp tools/bake/drawing.cpp)
+target_include_directories(icon PRIVATE ${PROJECT_SOURCE_DIR}/tools)
+target_link_libraries(icon PRIVATE engine PkgConfig::RSVG)
 
 add_custom_target(assets ALL)
 if(THISTLEWICK_BAKED_ASSETS)

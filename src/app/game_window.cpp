@@ -4,6 +4,7 @@
 
 #include "app/message_box.h"
 #include "app/room_art.h"
+#include "app/web_readout.h"
 #include "core/core_names.h"
 #include "core/transition.h"
 #include "engine/ranges.h"
@@ -61,6 +62,7 @@ void GameWindow::run(World& world) {
     if (devices_.asked_to_quit() || (stopped ? !waiting_message_ : world.has_ended())) return std::nullopt;
     try {
       play_frame(world);
+      tell_page_of_frame(world);
     } catch (const std::exception& error) {
       if (stopped) {
         Window::alert(told);

@@ -91,6 +91,15 @@ void list_packs() {
   std::cout << plan_packs(std::make_shared<Catalogue>(load_catalogue(assets)), assets).write();
 }
 
+void list_heaviest_levels() {
+  const auto catalogue = std::make_shared<const Catalogue>(load_catalogue(find_assets()));
+  for (const char* theme : kThemes) {
+    if (const Room* room = heaviest_level(catalogue, theme)) {
+      std::cout << theme << ' ' << room->number << ' ' << room->name << '\n';
+    }
+  }
+}
+
 void run(const Arguments& arguments) {
   constexpr int kFramesAfterInput = 60;
   const InputScript script = arguments.input.empty() ? InputScript() : InputScript::load(arguments.input);
@@ -249,6 +258,9 @@ void add_commands(CLI::App& app, Arguments& arguments) {
   app.add_subcommand("kinds", "List the kinds: name, parent, sprite")->callback(list_kinds);
   app.add_subcommand("rooms", "List the rooms: number, name")->callback(list_rooms);
   app.add_subcommand("packs", "List the packs in which the web's files come")->callback(list_packs);
+  app.add_subcommand("heaviest",
+                     "List the level of each theme whose route draws the most: theme, number, name")
+      ->callback(list_heaviest_levels);
 
   CLI::App* play = command("run", "Play a room and print the outcome as JSON", run);
   add_room(play)->required();

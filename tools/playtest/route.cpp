@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/game.h"
 #include "core/core_names.h"
 #include "core/find_witch.h"
 #include "core/game_state.h"
@@ -121,6 +122,27 @@ Journey follow_route(World world, const InputScript& route, const Observer& obse
   journey.coins = nearest_int(game_state(world).gold - gold);
   journey.checkpoints = static_cast<int>(checkpoints.size()) - 1;
   return journey;
+}
+
+const Room* heaviest_level(const std::shared_ptr<const Catalogue>& catalogue, const std::string& theme) {
+  std::pair<double, const Room*> heaviest;
+  for (const auto& [number, room] : catalogue->rooms()) {
+    if (room.theme != theme || !exists(route_file(room))) continue;
+    const InputScript route = InputScript::load(route_file(room));
+    World world = start_game(catalogue, {}, 0, number);
+    double pixels = 0;
+    while (world.frame_count() < route.last_frame()) {
+      world.frame(route.events_at(world.frame_count() + 1));
+      for (const auto& command : world.picture().commands) {
+        const auto* sprite = std::get_if<SpriteDraw>(&command);
+        if (sprite == nullptr) continue;
+        const Box seen = reach_of(sprite->area, {sprite->at, sprite->look.scale}).clipped_to(kScreen);
+        if (!seen.is_empty()) pixels += seen.width() * seen.height() / route.last_frame();
+      }
+    }
+    if (pixels > heaviest.first) heaviest = {pixels, &room};
+  }
+  return heaviest.second;
 }
 
 }  // namespace thistlewick::playtest

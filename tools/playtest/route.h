@@ -60,4 +60,13 @@ using Observer = std::function<void(World& world, int frame)>;
 // Plays until she wins or dies, or has stood idle for a second after the last input.
 Journey follow_route(World world, const InputScript& route, const Observer& observe = {});
 
+// The themes whose heaviest levels the benchmarks play.
+inline constexpr std::array kThemes = {
+    "meadow",    "cave",        "rainforest", "castle",    "ramparts", "dungeon", "timberhall",
+    "snow",      "snowmorning", "snownight",  "icecave",   "desert",   "pyramid", "graveyard",
+    "lostworld", "outpost",     "canyon",     "firelands", "harvest",  "tempest", "bloodmoon"};
+
+// The level of the theme whose route fills the most pixels a frame; none if no level of it has a route.
+const Room* heaviest_level(const std::shared_ptr<const Catalogue>& catalogue, const std::string& theme);
+
 }  // namespace thistlewick::playtest
