@@ -27,9 +27,33 @@ class StepFailed(Exception):
     pass
 
 
+class CountingWriter:
+    """The server's side of a connection, noting when each byte went out."""
+
+    def __init__(self, out, sent):
+        self.out = out
+        self.sent = sent
+
+    def write(self, data):
+        written = self.out.write(data)
+        self.sent.append((time.time() * 1000, len(data)))
+        return written
+
+    def __getattr__(self, name):
+        return getattr(self.out, name)
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".webmanifest": "application/manifest+json"}
+
+    def __init__(self, *args, sent, **kwargs):
+        self.sent = sent
+        super().__init__(*args, **kwargs)
+
+    def setup(self):
+        super().setup()
+        self.wfile = CountingWriter(self.wfile, self.sent)
 
     def log_message(self, *args):
         pass
@@ -42,15 +66,21 @@ class Server:
         self.folder = folder
         self.port = port
         self.httpd = None
+        # What went out, headers and all, to the page and to its service worker alike: (wall-clock ms, bytes).
+        self.sent = []
         self.start()
         self.address = f"http://127.0.0.1:{self.port}/"
 
     def start(self):
-        handler = partial(QuietHandler, directory=str(self.folder))
+        handler = partial(QuietHandler, directory=str(self.folder), sent=self.sent)
         http.server.ThreadingHTTPServer.allow_reuse_address = True
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), handler)
         self.port = self.httpd.server_address[1]
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def bytes_sent(self, by=float("inf")):
+        """Every byte that the server sent until then, to the page and to its service worker."""
+        return sum(count for at, count in self.sent if at <= by)
 
     def stop(self):
         if self.httpd:
@@ -199,13 +229,9 @@ class Phone:
             if time.monotonic() > deadline:
                 raise StepFailed(f"{what}: the game stays at {self.state()}")
 
-    def bytes_down(self, before_room=None):
-        """What came down over the network since the page opened: all of it, or before that room first showed."""
-        return self.run("""
-            const by = arguments[0] === null ? Infinity : window.firstFrameIn[arguments[0]];
-            return performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
-              .filter(entry => entry.responseEnd <= by)
-              .reduce((sum, entry) => sum + entry.transferSize, 0);""", before_room)
+    def shown_at(self, room):
+        """When the room first showed on this page, in wall-clock milliseconds, as the server's clock counts."""
+        return self.run("return performance.timeOrigin + window.firstFrameIn[arguments[0]]", room)
 
     def reload(self):
         self.run("window.thistlewickState = null")
