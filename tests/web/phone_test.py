@@ -29,6 +29,9 @@ BACK_TO_EPISODES = (128, 576)
 # The most that may come down before the splash and before the title shows, and the most the whole site may hold.
 SPLASH_ROOM = "creditintroBKG"
 SPLASH_BYTES, TITLE_BYTES, SITE_BYTES = 4_000_000, 10_000_000, 40_000_000
+# A phone's network, so that what has come down when a room shows is what a phone would have by then, and not
+# whatever a server on this machine sends in an instant.
+PHONE_NETWORK = 2_000_000
 
 WALK_RIGHT = (358, 619)
 JUMP = (1157, 619)
@@ -98,7 +101,7 @@ def main():
         # A copy, so that a new version can be put in its place.
         served = Path(folder) / "site"
         shutil.copytree(site, served)
-        server = Server(served)
+        server = Server(served, bytes_a_second=PHONE_NETWORK)
         phone = Phone(server.address, Path(folder) / "profile", shots)
         try:
             phone.check_manifest()
