@@ -26,6 +26,10 @@ if(THISTLEWICK_WEB_PRELOAD)
     "SHELL:--preload-file ${THISTLEWICK_ASSETS}/audio@/assets/audio"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets/rooms@/assets/rooms"
     "--exclude-file=*.list")
+else()
+  # A site built before with everything loaded at once keeps that file, which the service worker would list and
+  # fetch in full at its first visit.
+  file(REMOVE ${THISTLEWICK_SITE}/thistlewick.data)
 endif()
 
 # The page, and the pictures on its cards.

@@ -133,7 +133,11 @@ var thistlewickPacks = (function () {
     hurry: ask,
     // The menus' pack follows once the splash shows, so that it does not slow the program's own download.
     roomShown: function (room) {
-      if (!(room in shown)) shown[room] = bytesDown();
+      if (!(room in shown)) {
+        shown[room] = bytesDown();
+        // The page keeps the site only once the title shows, so that what that costs comes after the budget.
+        if (room === 2) window.dispatchEvent(new Event("thistlewick-title"));
+      }
       if (packs.length > 1) ask([packs[1].name]);
     },
     // The figures of the download: bytes down when the splash (room 0) and the title (room 2) first showed,

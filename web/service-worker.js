@@ -15,9 +15,19 @@ const laterKey = (address) => `${address}?content=${files.get(address).hash}`;
 
 // Either the whole core comes down or the old version stays. "no-cache" asks the server again, so that no stale
 // copy from the browser's own cache is taken for a file of the new version.
+// The later files that the page fetched before the worker kept them are taken from the browser's own cache, which
+// costs nothing on the network.
 self.addEventListener("install", (event) => {
   const core = FILES.filter(([, , when]) => when === "core").map(([path]) => new Request(path, {cache: "no-cache"}));
-  event.waitUntil(caches.open(CORE).then((cache) => cache.addAll(core)));
+  event.waitUntil((async () => {
+    await (await caches.open(CORE)).addAll(core);
+    const later = await caches.open(LATER);
+    for (const [address, {when}] of files) {
+      if (when !== "later" || await later.match(laterKey(address))) continue;
+      const cached = await fetch(address, {cache: "only-if-cached", mode: "same-origin"}).catch(() => null);
+      if (cached && cached.status === 200) await later.put(laterKey(address), cached);
+    }
+  })());
 });
 
 self.addEventListener("activate", (event) => {

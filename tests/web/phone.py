@@ -27,30 +27,79 @@ class StepFailed(Exception):
     pass
 
 
+class Link:
+    """The one network line that every connection of the server shares, at a phone's speed if given one."""
+
+    def __init__(self, bytes_a_second=None):
+        self.bytes_a_second = bytes_a_second
+        self.free_at = 0.0
+        self.lock = threading.Lock()
+        # What went out, headers and all, to the page and to its service worker alike: (wall-clock ms, bytes).
+        self.sent = []
+
+    def send(self, out, data):
+        if self.bytes_a_second:
+            with self.lock:
+                self.free_at = max(time.time(), self.free_at) + len(data) / self.bytes_a_second
+                done = self.free_at
+            time.sleep(max(0.0, done - time.time()))
+        written = out.write(data)
+        self.sent.append((time.time() * 1000, len(data)))
+        return written
+
+
+class CountingWriter:
+    """The server's side of a connection, sending through the link."""
+
+    def __init__(self, out, link):
+        self.out = out
+        self.link = link
+
+    def write(self, data):
+        return self.link.send(self.out, data)
+
+    def __getattr__(self, name):
+        return getattr(self.out, name)
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".webmanifest": "application/manifest+json"}
+
+    def __init__(self, *args, link, **kwargs):
+        self.link = link
+        super().__init__(*args, **kwargs)
+
+    def setup(self):
+        super().setup()
+        self.wfile = CountingWriter(self.wfile, self.link)
 
     def log_message(self, *args):
         pass
 
 
 class Server:
-    """A static server on 127.0.0.1 that can be stopped and started again on the same port."""
+    """A static server on 127.0.0.1 that can be stopped and started again on the same port, and that may send no
+    faster than a phone's network would bring the site down."""
 
-    def __init__(self, folder, port=0):
+    def __init__(self, folder, port=0, bytes_a_second=None):
         self.folder = folder
         self.port = port
         self.httpd = None
+        self.link = Link(bytes_a_second)
         self.start()
         self.address = f"http://127.0.0.1:{self.port}/"
 
     def start(self):
-        handler = partial(QuietHandler, directory=str(self.folder))
+        handler = partial(QuietHandler, directory=str(self.folder), link=self.link)
         http.server.ThreadingHTTPServer.allow_reuse_address = True
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), handler)
         self.port = self.httpd.server_address[1]
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def bytes_sent(self, by=float("inf")):
+        """Every byte that the server sent until then, to the page and to its service worker."""
+        return sum(count for at, count in self.link.sent if at <= by)
 
     def stop(self):
         if self.httpd:
@@ -199,13 +248,9 @@ class Phone:
             if time.monotonic() > deadline:
                 raise StepFailed(f"{what}: the game stays at {self.state()}")
 
-    def bytes_down(self, before_room=None):
-        """What came down over the network since the page opened: all of it, or before that room first showed."""
-        return self.run("""
-            const by = arguments[0] === null ? Infinity : window.firstFrameIn[arguments[0]];
-            return performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
-              .filter(entry => entry.responseEnd <= by)
-              .reduce((sum, entry) => sum + entry.transferSize, 0);""", before_room)
+    def shown_at(self, room):
+        """When the room first showed on this page, in wall-clock milliseconds, as the server's clock counts."""
+        return self.run("return performance.timeOrigin + window.firstFrameIn[arguments[0]]", room)
 
     def reload(self):
         self.run("window.thistlewickState = null")

@@ -26,6 +26,13 @@ GREENLAND_1_ROOM = "greenland01"
 PAUSE = (1205, 50)
 BACK_TO_EPISODES = (128, 576)
 
+# The most that may come down before the splash and before the title shows, and the most the whole site may hold.
+SPLASH_ROOM = "creditintroBKG"
+SPLASH_BYTES, TITLE_BYTES, SITE_BYTES = 4_000_000, 10_000_000, 40_000_000
+# A phone's network, so that what has come down when a room shows is what a phone would have by then, and not
+# whatever a server on this machine sends in an instant.
+PHONE_NETWORK = 2_000_000
+
 WALK_RIGHT = (358, 619)
 JUMP = (1157, 619)
 
@@ -68,6 +75,18 @@ def walk_and_jump(phone):
     phone.check(f"a second finger makes her jump ({start['y']:.0f} up to {highest:.0f})", highest < start["y"] - 40)
 
 
+def check_download(phone, server, site):
+    """What a first visit brought down, counted at the server, so that the service worker's own fetches count too."""
+    splash = server.bytes_sent(phone.shown_at(SPLASH_ROOM))
+    title = server.bytes_sent(phone.shown_at("intro"))
+    whole = sum(path.stat().st_size for path in site.rglob("*") if path.is_file())
+    print(f"Bytes down before the splash: {splash}, before the title: {title}, by greenland 1: "
+          f"{server.bytes_sent()}; the site: {whole}", flush=True)
+    phone.check(f"the splash shows after at most {SPLASH_BYTES} bytes", splash <= SPLASH_BYTES)
+    phone.check(f"the title shows after at most {TITLE_BYTES} bytes", title <= TITLE_BYTES)
+    phone.check(f"the whole site is at most {SITE_BYTES} bytes", whole <= SITE_BYTES)
+
+
 def answer_consent(phone):
     phone.wait_for("the consent dialog shows", lambda s: s["room"] == "loadintro", settle=2.0)
     phone.tap_in("loadintro", CONSENT_ANSWER, "a tap answers the consent dialog", "intro")
@@ -82,7 +101,7 @@ def main():
         # A copy, so that a new version can be put in its place.
         served = Path(folder) / "site"
         shutil.copytree(site, served)
-        server = Server(served)
+        server = Server(served, bytes_a_second=PHONE_NETWORK)
         phone = Phone(server.address, Path(folder) / "profile", shots)
         try:
             phone.check_manifest()
@@ -91,8 +110,7 @@ def main():
             walk_and_jump(phone)
             gold = phone.state()["gold"]
             phone.check(f"she picks up gold on the way: {gold}", gold > 0)
-            print(f"Bytes down before the splash: {phone.bytes_down('creditintroBKG')}, before the title: "
-                  f"{phone.bytes_down('intro')}, by greenland 1: {phone.bytes_down()}", flush=True)
+            check_download(phone, server, site)
             # Leaving a level through its pause saves the game.
             phone.tap(PAUSE)
             phone.pause(1.0)
