@@ -95,17 +95,9 @@ std::vector<Vec2> floors_of_fight(World& fight, const Box& seen) {
 
 Measure measure_boss_casting(const Survey& survey) {
   Measure measure;
-  if (!survey.standard.is_boss_room) {
-    measure.is_asked = false;
-    return measure;
-  }
+  const std::optional<Fight> fought = fight_to_measure(survey, measure);
+  if (!fought) return measure;
   const Recording& recording = survey.recording;
-  const std::optional<Fight> fought = fight_of(survey);
-  if (!fought) {
-    measure.holds = false;
-    measure.findings.emplace_back("the route meets no boss");
-    return measure;
-  }
   Box seen = recording.view_at(fought->first);
   for (int frame = fought->first; frame <= fought->last; ++frame) {
     const Box& view = recording.view_at(frame);

@@ -351,19 +351,24 @@ Measure measure_checkpoints(const Survey& survey) {
   return measure;
 }
 
-Measure measure_boss_framing(const Survey& survey) {
-  Measure measure;
+std::optional<Fight> fight_to_measure(const Survey& survey, Measure& measure) {
   if (!survey.standard.is_boss_room) {
     measure.is_asked = false;
-    return measure;
+    return std::nullopt;
   }
-  const Recording& recording = survey.recording;
-  const std::optional<Fight> fight = fight_of(survey);
+  std::optional<Fight> fight = fight_of(survey);
   if (!fight) {
     measure.holds = false;
     measure.findings.emplace_back("the route meets no boss");
-    return measure;
   }
+  return fight;
+}
+
+Measure measure_boss_framing(const Survey& survey) {
+  Measure measure;
+  const std::optional<Fight> fight = fight_to_measure(survey, measure);
+  if (!fight) return measure;
+  const Recording& recording = survey.recording;
   const int first = fight->first;
   const int last = fight->last;
   int framed = 0;

@@ -60,6 +60,9 @@ struct Fight {
   std::vector<const Track*> bosses;
 };
 std::optional<Fight> fight_of(const Survey& survey);
+// The fight that a boss measure looks at. Outside a boss room the measure is not asked; where the route meets
+// no boss it does not hold. Either way there is no fight to look at.
+std::optional<Fight> fight_to_measure(const Survey& survey, Measure& measure);
 
 // Enemies and traps, and chasers, that came into view along the route.
 int threats_met(const Survey& survey);
